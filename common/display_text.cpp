@@ -1,5 +1,7 @@
 #include "display_text.h"
 
+#include <cstdio>
+
 namespace zr {
 
 QString dotted_number(qint64 value) {
@@ -12,8 +14,14 @@ QString dotted_number(qint64 value) {
 QString date_time_text(const QDateTime& local_time) {
     if (!local_time.isValid())
         return {};
-    // Fixed German forms, never the host locale's.
-    return local_time.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    // Fixed German forms, never the host locale's; written by hand, since a pane formats
+    // one per entry.
+    const QDate date = local_time.date();
+    const QTime time = local_time.time();
+    char text[48];
+    const int size = std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d", date.day(),
+                                   date.month(), date.year(), time.hour(), time.minute());
+    return QString::fromLatin1(text, size);
 }
 
 } // namespace zr

@@ -30,20 +30,22 @@ bool is_unsupported(int error) {
     return error == ENOTSUP || error == EOPNOTSUPP;
 }
 
-QString last_part(const QString& host_path) {
-    return host_path.section(u'/', -1);
-}
-
 } // namespace
 
 std::uint32_t HostAttributes::of(const QString& host_path, const struct stat& info) {
+    const qsizetype name_start = host_path.lastIndexOf(u'/') + 1;
+    return of(QFile::encodeName(host_path), QStringView(host_path).mid(name_start), info);
+}
+
+std::uint32_t HostAttributes::of(const QByteArray& host_path, QStringView name,
+                                 const struct stat& info) {
     const bool folder = S_ISDIR(info.st_mode);
     std::uint32_t bits = folder ? attr::directory : 0;
     if (S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0)
         bits |= attr::read_only;
-    if (last_part(host_path).startsWith(u'.'))
+    if (name.startsWith(u'.'))
         bits |= attr::hidden;
-    if (const auto value = read_xattr(QFile::encodeName(host_path), true)) {
+    if (const auto value = read_xattr(host_path, true)) {
         const std::uint32_t stored = DosAttrib::parse(*value);
         bits |= stored & xattr_bits;
         if (folder)

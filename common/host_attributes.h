@@ -2,6 +2,7 @@
 
 #include "result.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -17,6 +18,8 @@ class HostAttributes {
 public:
     // The attribute bits of the entry at host_path, whose stat (its link followed) is given.
     static std::uint32_t of(const QString& host_path, const struct stat& info);
+    // The same for an entry already encoded for the host, whose last part is name.
+    static std::uint32_t of(const QByteArray& host_path, QStringView name, const struct stat& info);
     // Sets read-only, hidden, system and archive. A link, and a file system without user
     // attributes, leave the bits unchanged without failing.
     static Status set(const QString& host_path, std::uint32_t attributes);

@@ -6,21 +6,47 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace zr {
 
 namespace {
 
+// Local time without a time-zone lookup per call: localtime_r keeps the zone it has read,
+// where a local QDateTime asks the zone again for every stamp.
 QDateTime local_time(const struct timespec& time) {
     const qint64 msecs = qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
-    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
+    struct tm parts {};
+    const time_t seconds = time.tv_sec;
+    if (!localtime_r(&seconds, &parts))
+        return QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
+    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::OffsetFromUTC, int(parts.tm_gmtoff));
 }
 
 bool is_folder(const QString& host_path) {
     struct stat info {};
     return stat(QFile::encodeName(host_path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool is_dot_name(const char* name) {
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
+
+// own is the entry's own stat, info the stat of what a link points at (own otherwise).
+DirEntry make_entry(QString name, const QByteArray& host_path, const struct stat& own,
+                    const struct stat& info) {
+    DirEntry entry;
+    entry.name = std::move(name);
+    entry.attributes = HostAttributes::of(host_path, entry.name, info);
+    entry.size = S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
+    entry.modified = local_time(info.st_mtim);
+    entry.is_link = S_ISLNK(own.st_mode);
+    entry.is_special = !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode);
+    return entry;
 }
 
 } // namespace
@@ -32,9 +58,41 @@ Result<QStringList> HostFolder::names(const QString& host_folder) {
     QStringList result;
     while (const dirent* item = readdir(dir)) {
         const QByteArray name(item->d_name);
-        if (name == "." || name == ".." || !DosPath::is_acceptable_host_name(name))
+        if (is_dot_name(item->d_name) || !DosPath::is_acceptable_host_name(name))
             continue;
         result << QString::fromUtf8(name);
+    }
+    closedir(dir);
+    return result;
+}
+
+Result<QList<DirEntry>> HostFolder::entries(const QString& host_folder) {
+    QByteArray path = QFile::encodeName(host_folder);
+    DIR* dir = opendir(path.constData());
+    if (!dir)
+        return error_for(errno, host_folder);
+    tzset(); // once a listing, so a changed zone shows at the next one
+    const int folder = dirfd(dir);
+    if (!path.endsWith('/'))
+        path += '/';
+    const qsizetype name_start = path.size();
+    QList<DirEntry> result;
+    while (const dirent* item = readdir(dir)) {
+        if (is_dot_name(item->d_name))
+            continue;
+        const QByteArray name =
+            QByteArray::fromRawData(item->d_name, qsizetype(strlen(item->d_name)));
+        if (!DosPath::is_acceptable_host_name(name))
+            continue;
+        struct stat own {};
+        if (fstatat(folder, item->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        struct stat info = own;
+        if (S_ISLNK(own.st_mode) && fstatat(folder, item->d_name, &info, 0) != 0)
+            info = own;
+        path.truncate(name_start);
+        path += name;
+        result << make_entry(QString::fromUtf8(name), path, own, info);
     }
     closedir(dir);
     return result;
@@ -61,17 +119,10 @@ Result<DirEntry> HostFolder::entry(const QString& host_path) {
     if (lstat(path.constData(), &own) != 0)
         return error_for(errno, host_path);
     struct stat info = own;
-    const bool link = S_ISLNK(own.st_mode);
-    if (link && stat(path.constData(), &info) != 0)
+    if (S_ISLNK(own.st_mode) && stat(path.constData(), &info) != 0)
         info = own;
-    DirEntry entry;
-    entry.name = host_path == u"/" ? QString() : host_path.section(u'/', -1);
-    entry.attributes = HostAttributes::of(host_path, info);
-    entry.size = S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
-    entry.modified = local_time(info.st_mtim);
-    entry.is_link = link;
-    entry.is_special = !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode);
-    return entry;
+    const QString name = host_path == u"/" ? QString() : host_path.section(u'/', -1);
+    return make_entry(name, path, own, info);
 }
 
 ErrorCode HostFolder::error_for(int errno_value, const QString& host_path) {

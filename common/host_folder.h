@@ -16,6 +16,9 @@ public:
     // The one name in a folder that equals name without regard to case; empty when there is
     // none or more than one.
     static QString unique_case_match(const QString& host_folder, const QString& name);
+    // The entries of a folder in host order, each as entry() reports it; the names the layer
+    // refuses are left out, and so is an entry that vanishes while the folder is read.
+    static Result<QList<DirEntry>> entries(const QString& host_folder);
     // The entry at a host path, reported with its link target's kind.
     static Result<DirEntry> entry(const QString& host_path);
     // The system's error for a failed call on host_path: a missing folder on the way is

@@ -298,14 +298,9 @@ Status LinuxDosFs::change_directory(const QString& path) {
 // --- enumeration ----------------------------------------------------------------------------
 
 Result<QList<DirEntry>> LinuxDosFs::folder_entries(const QString& folder) const {
-    const Result<QStringList> names = HostFolder::names(folder);
-    if (!names)
-        return names.error() == ErrorCode::file_not_found ? ErrorCode::path_not_found
-                                                          : names.error();
-    QList<DirEntry> entries;
-    for (const QString& name : *names)
-        if (const Result<DirEntry> item = HostFolder::entry(HostPath::joined(folder, {name})))
-            entries << *item;
+    Result<QList<DirEntry>> entries = HostFolder::entries(folder);
+    if (!entries && entries.error() == ErrorCode::file_not_found)
+        return ErrorCode::path_not_found;
     return entries;
 }
 

@@ -52,12 +52,15 @@ void FolderListing::list_folder() {
     m_data.Ordner.clear();
 
     (void)m_fs.change_directory(m_state.navigate_target);
-    m_entries.clear();
-    QList<PaneItem> items = folder_items();
+    // One enumeration serves both passes: the folder pass's mask is the file pass's plus the
+    // directory bit, so its entries hold every file the file pass would find.
+    const QList<DirEntry> entries =
+        m_fs.enumerate(QStringLiteral("*.*"), attr::directory | hidden_mask()).value_or({});
+    QList<PaneItem> items = folder_items(entries);
     const int folders = static_cast<int>(items.size()) -
                         (items.isEmpty() || items.constFirst().text != dot_dot ? 0 : 1);
     qint64 total_bytes = 0;
-    const QList<PaneItem> files = file_items(types, total_bytes);
+    const QList<PaneItem> files = file_items(entries, types, total_bytes);
     const int file_count = static_cast<int>(files.size());
     items += files;
     if (items.isEmpty())
@@ -83,30 +86,29 @@ std::uint32_t FolderListing::hidden_mask() const {
                : 0;
 }
 
-QList<PaneItem> FolderListing::folder_items() {
+QList<PaneItem> FolderListing::folder_items(const QList<DirEntry>& entries) {
     const QString folder = m_fs.current_directory();
     SortedList& names = m_data.List1;
     names.clear();
     if (!is_drive_root(folder))
         names.add(dot_dot);
 
-    const std::uint32_t mask = attr::directory | hidden_mask();
-    const Result<QList<DirEntry>> entries = m_fs.enumerate(QStringLiteral("*.*"), mask);
-    for (const DirEntry& entry : entries.value_or({})) {
+    QHash<QString, const DirEntry*> by_name;
+    for (const DirEntry& entry : entries) {
         // Only a folder that can be entered is listed as one.
         if (!(entry.attributes & attr::directory) || !m_fs.change_directory(entry.name))
             continue;
         (void)m_fs.change_directory(folder);
         names.add(entry.name);
         m_data.Ordner.add(entry.name);
-        m_entries.insert(entry.name, entry);
+        by_name.insert(entry.name, &entry);
     }
 
     QList<PaneItem> items;
     items.reserve(names.count());
     for (const QString& name : names.items()) {
         const QDateTime modified =
-            name == dot_dot ? m_fs.modified(dot_dot).value_or({}) : m_entries.value(name).modified;
+            name == dot_dot ? m_fs.modified(dot_dot).value_or({}) : by_name.value(name)->modified;
         items.append({name,
                       {},
                       QStringLiteral(" Ordner"),
@@ -116,19 +118,23 @@ QList<PaneItem> FolderListing::folder_items() {
     return items;
 }
 
-QList<PaneItem> FolderListing::file_items(const RegisteredTypes& types, qint64& total_bytes) {
+QList<PaneItem> FolderListing::file_items(const QList<DirEntry>& entries,
+                                          const RegisteredTypes& types, qint64& total_bytes) {
     SortedList& names = m_data.List1;
     names.clear();
-    const Result<QList<DirEntry>> entries = m_fs.enumerate(QStringLiteral("*.*"), hidden_mask());
-    for (const DirEntry& entry : entries.value_or({})) {
+    QHash<QString, const DirEntry*> by_name;
+    by_name.reserve(entries.size());
+    for (const DirEntry& entry : entries) {
+        if (entry.attributes & attr::directory)
+            continue;
         names.add(entry.name);
-        m_entries.insert(entry.name, entry);
+        by_name.insert(entry.name, &entry);
     }
 
     QList<PaneItem> items;
     items.reserve(names.count());
     for (const QString& name : names.items()) {
-        const DirEntry& entry = m_entries[name];
+        const DirEntry& entry = *by_name.value(name);
         total_bytes += entry.size;
         const EntryClassification kind = classify_entry(name, types);
         items.append({name, dotted_number(entry.size), kind.description,

@@ -34,8 +34,9 @@ public:
 
 private:
     std::uint32_t hidden_mask() const;
-    QList<PaneItem> folder_items();
-    QList<PaneItem> file_items(const RegisteredTypes& types, qint64& total_bytes);
+    QList<PaneItem> folder_items(const QList<DirEntry>& entries);
+    QList<PaneItem> file_items(const QList<DirEntry>& entries, const RegisteredTypes& types,
+                               qint64& total_bytes);
 
     ProgramState& m_state;
     DosFs& m_fs;
@@ -43,7 +44,6 @@ private:
     Form8& m_data;
     FreeSpaceQuery& m_free_space;
     ListingTarget& m_target;
-    QHash<QString, DirEntry> m_entries;
 };
 
 } // namespace zr
