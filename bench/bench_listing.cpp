@@ -8,10 +8,10 @@
 #include "main/startup/form8.h"
 #include "main/startup/program_state.h"
 
+#include "bench/bench_services.h"
+
 #include "common/battery_source.h"
-#include "common/desktop.h"
 #include "common/ini_settings_store.h"
-#include "common/launcher.h"
 #include "common/linux_dos_fs.h"
 #include "common/linux_volume_source.h"
 
@@ -22,42 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-class QuietDesktop final : public zr::Desktop {
-public:
-    zr::MessageAnswer message_box(const QString&, const QString&, zr::MessageButtons,
-                                  zr::MessageIcon) override {
-        return zr::MessageAnswer::ok;
-    }
-    std::optional<QString> input_box(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> open_file(const zr::FileDialogRequest&) override { return {}; }
-    std::optional<QString> save_file(const zr::FileDialogRequest&) override { return {}; }
-    bool choose_printer(QPrinter&, bool) override { return false; }
-    int show_modal(QWidget&) override { return 0; }
-    void set_busy(bool) override {}
-    void pump_events() override {}
-    QString clipboard_text() const override { return {}; }
-    void set_clipboard_text(const QString&) override {}
-    void clear_clipboard() override {}
-    QSize screen_size() const override { return {1024, 768}; }
-    QRect work_area() const override { return {0, 0, 1024, 738}; }
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-};
-
-class NoStart final : public zr::LaunchHandle {
-public:
-    bool started() const override { return false; }
-    bool running() const override { return false; }
-};
-
-class NoLauncher final : public zr::Launcher {
-public:
-    std::shared_ptr<zr::LaunchHandle> start(const QString&, zr::WindowStyle) override {
-        return std::make_shared<NoStart>();
-    }
-};
 
 class ModelTarget final : public zr::ListingTarget {
 public:
@@ -84,8 +48,8 @@ int main(int argc, char** argv) {
     settings.put(QStringLiteral("drives"), QStringLiteral("c"), QStringLiteral("/"));
     zr::LinuxVolumeSource volumes;
     zr::LinuxDosFs fs(settings, volumes);
-    QuietDesktop desktop;
-    NoLauncher launcher;
+    zr::bench::QuietDesktop desktop;
+    zr::bench::NoLauncher launcher;
     zr::SysfsBatterySource battery;
     zr::Form8 data(fs, battery, desktop);
     zr::ProgramState state;

@@ -81,6 +81,10 @@ public:
     // Sets read-only, hidden, system and archive; never through a link.
     virtual Status set_attributes(const QString& path, std::uint32_t attributes) = 0;
     virtual Result<std::int64_t> file_length(const QString& path) const = 0;
+    // The lengths of the named entries of the current directory added up, each as
+    // file_length gives it; a name whose length cannot be taken adds nothing. One pass for
+    // a whole selection.
+    virtual std::int64_t total_length(const QStringList& names) const = 0;
     virtual Result<QDateTime> modified(const QString& path) const = 0;
     virtual Status set_modified(const QString& path, const QDateTime& local_time) = 0;
     // Decided by device and inode.

@@ -113,16 +113,33 @@ QString HostFolder::unique_case_match(const QString& host_folder, const QString&
     return match;
 }
 
+Result<std::int64_t> HostFolder::size(const QString& host_path) {
+    struct stat own {};
+    struct stat info {};
+    if (const Status status = stat_of(host_path, own, info); !status)
+        return status.error();
+    return S_ISREG(info.st_mode) ? std::int64_t(info.st_size) : 0;
+}
+
 Result<DirEntry> HostFolder::entry(const QString& host_path) {
     const QByteArray path = QFile::encodeName(host_path);
     struct stat own {};
-    if (lstat(path.constData(), &own) != 0)
-        return error_for(errno, host_path);
-    struct stat info = own;
-    if (S_ISLNK(own.st_mode) && stat(path.constData(), &info) != 0)
-        info = own;
+    struct stat info {};
+    if (const Status status = stat_of(host_path, own, info); !status)
+        return status.error();
     const QString name = host_path == u"/" ? QString() : host_path.section(u'/', -1);
     return make_entry(name, path, own, info);
+}
+
+// own gets the entry's own stat, info that of what a link points at (own otherwise).
+Status HostFolder::stat_of(const QString& host_path, struct stat& own, struct stat& info) {
+    const QByteArray path = QFile::encodeName(host_path);
+    if (lstat(path.constData(), &own) != 0)
+        return error_for(errno, host_path);
+    info = own;
+    if (S_ISLNK(own.st_mode) && stat(path.constData(), &info) != 0)
+        info = own;
+    return Status::success();
 }
 
 ErrorCode HostFolder::error_for(int errno_value, const QString& host_path) {

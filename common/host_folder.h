@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+struct stat;
+
 namespace zr {
 
 // Reading host folders the way the drive layer lists them.
@@ -19,11 +21,16 @@ public:
     // The entries of a folder in host order, each as entry() reports it; the names the layer
     // refuses are left out, and so is an entry that vanishes while the folder is read.
     static Result<QList<DirEntry>> entries(const QString& host_folder);
+    // The size entry() would report, without the attributes and time.
+    static Result<std::int64_t> size(const QString& host_path);
     // The entry at a host path, reported with its link target's kind.
     static Result<DirEntry> entry(const QString& host_path);
     // The system's error for a failed call on host_path: a missing folder on the way is
     // path_not_found rather than file_not_found.
     static ErrorCode error_for(int errno_value, const QString& host_path);
+
+private:
+    static Status stat_of(const QString& host_path, struct stat& own, struct stat& info);
 };
 
 } // namespace zr

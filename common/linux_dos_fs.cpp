@@ -405,10 +405,30 @@ Status LinuxDosFs::set_attributes(const QString& path, std::uint32_t attributes)
 }
 
 Result<std::int64_t> LinuxDosFs::file_length(const QString& path) const {
-    const Result<DirEntry> item = entry(path);
-    if (!item)
-        return item.error();
-    return item->size;
+    const Result<QString> host = host_path_for_reading(path);
+    if (!host)
+        return host.error();
+    return HostFolder::size(*host);
+}
+
+std::int64_t LinuxDosFs::total_length(const QStringList& names) const {
+    const Result<QString> folder = host_path_for_reading(current_directory());
+    const int folder_fd =
+        folder ? open(QFile::encodeName(*folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)
+               : -1;
+    std::int64_t total = 0;
+    for (const QString& name : names) {
+        struct stat info {};
+        const bool plain_name = !name.contains(u'\\') && !name.contains(u'/');
+        if (folder_fd >= 0 && plain_name &&
+            fstatat(folder_fd, QFile::encodeName(name).constData(), &info, 0) == 0)
+            total += S_ISREG(info.st_mode) ? std::int64_t(info.st_size) : 0;
+        else
+            total += file_length(name).value_or(0); // a name that differs in case, a broken link
+    }
+    if (folder_fd >= 0)
+        close(folder_fd);
+    return total;
 }
 
 Result<QDateTime> LinuxDosFs::modified(const QString& path) const {

@@ -47,6 +47,7 @@ public:
     Result<std::uint32_t> attributes(const QString& path) const override;
     Status set_attributes(const QString& path, std::uint32_t attributes) override;
     Result<std::int64_t> file_length(const QString& path) const override;
+    std::int64_t total_length(const QStringList& names) const override;
     Result<QDateTime> modified(const QString& path) const override;
     Status set_modified(const QString& path, const QDateTime& local_time) override;
     bool same_file(const QString& a, const QString& b) const override;

@@ -1,36 +1,131 @@
 #pragma once
 
 #include "main/panes/listing_target.h"
+#include "main/panes/navigation_host.h"
+#include "main/panes/pane_host.h"
 #include "main/panes/pane_icon_model.h"
+#include "main/panes/pane_lists.h"
 #include "main/panes/pane_model.h"
 
-#include <QMainWindow>
+#include <QTimer>
+#include <QWidget>
 
 #include <array>
+#include <memory>
 
+class QComboBox;
+class QFrame;
 class QLabel;
-class QTreeView;
+class QLineEdit;
+class QTextEdit;
 
 namespace zr {
 
-// The main window of the file manager: two file panes with their folder captions and the
-// status line.
-class Form4 final : public QMainWindow, public ListingTarget {
+class FileOpening;
+class Form8;
+class Navigation;
+class PaneController;
+class PaneList;
+struct ProgramState;
+struct Services;
+
+// The main window of the file manager: menu strip, toolbar, address row, the two file panes
+// with their captions and the splitter between them, and the status bar.
+class Form4 final : public QWidget,
+                    public ListingTarget,
+                    public PaneLists,
+                    public PaneHost,
+                    public NavigationHost {
     Q_OBJECT
 public:
-    explicit Form4(QWidget* parent = nullptr);
+    Form4(ProgramState& state, Services& services, Form8& data, QWidget* parent = nullptr);
+    ~Form4() override;
 
+    // The address row.
+    QWidget* Sym3;
+    QFrame* Picture1;
+    QFrame* Picture3;
+    QComboBox* Drive1;
+    QLabel* Label14;
+    QLineEdit* Text1;
+    // The panels of pane 1 (left, switchable) and pane 0, and the splitter between them.
+    QWidget* Additional;
+    QWidget* Image3;
+    QWidget* Additional_b;
     std::array<PaneModel, 2> pane_models;
     std::array<PaneIconModel, 2> pane_views;
-    std::array<QTreeView*, 2> ListView1{};
+    std::array<PaneList*, 2> ListView1{};
     std::array<QLabel*, 2> Label12{};
+    // The status bar with its line, and the picture beside it.
+    QWidget* Statusbar1;
     QLabel* Label4;
+    QLabel* Picture2;
+    // "Ordner" while pane 1 is shown, "Keine" while it is hidden; never shown itself.
+    QLabel* Label2;
+    // A panel no command shows; the themes colour it and the profile keeps its width.
+    QWidget* Additional2;
+    QTextEdit* RichTextBox1;
+    QLabel* Picture6;
 
+    QTimer Timer1; // hover selection
+    QTimer Timer2; // open as, once the menu has closed
+
+    PaneController& panes() { return *m_panes; }
+    Navigation& navigation() { return *m_navigation; }
+    FileOpening& file_opening() { return *m_opening; }
+
+    // ListingTarget
     void set_listing_menu_states() override;
     void set_pane_items(int pane, QList<PaneItem> items) override;
     void set_pane_caption(int pane, const QString& text) override;
     void set_window_title(const QString& title) override;
     void set_status_text(const QString& text) override;
+
+    // PaneLists
+    PaneModel& pane_model(int pane) override;
+    QList<int> selected_rows(int pane) const override;
+    std::optional<int> selected_row(int pane) const override;
+    void select_all(int pane, bool selected) override;
+    void invert_selection(int pane) override;
+    void make_selected_item(int pane, int row) override;
+    void give_focus(int pane) override;
+    void show_view_mode(int pane, int mode) override;
+
+    // PaneHost and NavigationHost
+    void open_target() override;
+    void list_folder() override;
+    void run_command(const QString& item_name) override;
+    void pop_up_file_menu() override;
+    void set_hover_timer(bool on) override;
+    void set_checked(const QString& item_name, bool checked) override;
+    void show_drive(const QString& drive) override;
+    void set_caption_active(int pane, bool active) override;
+    void unpack_archive() override;
+    void open_editor(const QString& name, const QString& folder) override;
+
+    // hilfe_zrhilfe
+    void show_help_topics();
+    // Fills the drive box from the hidden data window's drive list.
+    void fill_drive_box();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_address_row();
+    void build_panes();
+    void build_status_bar();
+    void connect_pane(int pane);
+    void address_entered();
+    void drive_box_changed(int index);
+    void open_as_tick();
+
+    ProgramState& m_state;
+    Services& m_services;
+    Form8& m_data;
+    std::unique_ptr<PaneController> m_panes;
+    std::unique_ptr<Navigation> m_navigation;
+    std::unique_ptr<FileOpening> m_opening;
 };
 
 } // namespace zr

@@ -1,5 +1,7 @@
 #include "pane_model.h"
 
+#include <algorithm>
+
 namespace zr {
 
 namespace {
@@ -19,19 +21,42 @@ const QString& column_text(const PaneItem& item, int column) {
 
 } // namespace
 
-void PaneModel::clear() { set_items({}); }
+void PaneModel::clear() {
+    set_items({});
+}
 
 void PaneModel::set_items(QList<PaneItem> items) {
     beginResetModel();
     m_items = std::move(items);
+    if (m_sorted)
+        order_items();
     endResetModel();
+}
+
+void PaneModel::set_sort(bool sorted, int key) {
+    m_sorted = sorted;
+    m_sort_key = key;
+    if (!sorted)
+        return;
+    beginResetModel();
+    order_items();
+    endResetModel();
+}
+
+void PaneModel::order_items() {
+    const int key = m_sort_key;
+    std::stable_sort(m_items.begin(), m_items.end(), [key](const PaneItem& a, const PaneItem& b) {
+        return column_text(a, key).compare(column_text(b, key), Qt::CaseInsensitive) < 0;
+    });
 }
 
 int PaneModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_items.size());
 }
 
-int PaneModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+int PaneModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 4;
+}
 
 QVariant PaneModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_items.size())

@@ -7,18 +7,32 @@
 
 namespace zr {
 
-// The items of one file pane with the columns "Name", "Größe", "Typ" and "Geändert".
+// The items of one file pane with the columns "Name", "Größe", "Typ" and "Geändert", its
+// view mode and its sort order. While the sorted flag is set, the items stay ordered by the
+// displayed text of the sort column, compared without regard to case; while it is clear, they
+// keep the order they were given in.
 class PaneModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     // The item's image key, for the view to pick its picture.
     static constexpr int image_key_role = Qt::UserRole + 1;
+    static constexpr int list_view = 2;
+    static constexpr int details_view = 3;
 
     using QAbstractTableModel::QAbstractTableModel;
 
     void clear();
     void set_items(QList<PaneItem> items);
     const QList<PaneItem>& items() const { return m_items; }
+    const QString& text(int row) const { return m_items.at(row).text; }
+
+    bool sorted() const { return m_sorted; }
+    int sort_key() const { return m_sort_key; }
+    // Sets the flag and key; a set flag orders the items at once.
+    void set_sort(bool sorted, int key);
+
+    int view_mode() const { return m_view_mode; }
+    void set_view_mode(int mode) { m_view_mode = mode; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,7 +40,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    void order_items();
+
     QList<PaneItem> m_items;
+    bool m_sorted = false;
+    int m_sort_key = 0;
+    int m_view_mode = list_view;
 };
 
 } // namespace zr

@@ -1,8 +1,6 @@
 #include "main_program.h"
 
-#include "main/panes/folder_listing.h"
 #include "main/panes/form4.h"
-#include "main/panes/free_space_query.h"
 #include "main/startup/form39.h"
 #include "main/startup/form8.h"
 
@@ -32,7 +30,7 @@ Form8& MainProgram::data_window() {
 void MainProgram::hand_over() {
     // The profile window stays loaded, hidden; the main window shows both panes at the root
     // of the program directory's drive.
-    m_form4 = std::make_unique<Form4>();
+    m_form4 = std::make_unique<Form4>(m_state, m_services, data_window());
     m_form4->show();
     list_pane(1);
     list_pane(0);
@@ -41,11 +39,7 @@ void MainProgram::hand_over() {
 
 void MainProgram::list_pane(int pane) {
     m_state.active_pane = pane;
-    m_state.listing_busy = 1;
-    FreeSpaceQuery free_space(m_services.fs, m_services.launcher, m_services.desktop,
-                              m_state.program_dir);
-    FolderListing(m_state, m_services.fs, m_services.desktop, data_window(), free_space, *m_form4)
-        .list_folder();
+    m_form4->list_folder();
 }
 
 } // namespace zr

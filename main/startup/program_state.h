@@ -32,6 +32,16 @@ struct ProgramState {
     std::array<QString, 10> profile_flags; // flags 1 to 10 at [0] to [9]
     QString profile_line29;
 
+    // Set by the pane lists.
+    std::array<QString, 2> pointed_item; // the entry last pointed at, by pane
+    int modifier_key = 0;                // held in a pane list: 0 none, 1 Shift, 2 Ctrl, 3 Alt
+    // Mouse positions in twips of the last tracked move and the one before, for the hover
+    // selection and the splitter drag.
+    int drag_x = 0;
+    int drag_y = 0;
+    int drag_prev_x = 0;
+    int drag_prev_y = 0;
+
     // Flag n (1 to 10) of the profile.
     QString& profile_flag(int n) { return profile_flags.at(static_cast<std::size_t>(n - 1)); }
     const QString& profile_flag(int n) const {

@@ -91,6 +91,20 @@ TEST_F(DosListingTest, ReportsKindSizeAndTime) {
     EXPECT_EQ(find("link").size, 1234);
 }
 
+TEST_F(DosListingTest, TotalLengthAddsWhatFileLengthGives) {
+    m_drives.make_file({.path = "C:\\list\\data.bin", .size = 1000});
+    m_drives.make_file({.path = "C:\\list\\Other.bin", .size = 234});
+    m_drives.make_link("C:\\list\\link", m_drives.host("C:\\list\\data.bin"));
+    m_drives.make_link("C:\\list\\broken", "nowhere");
+    ASSERT_TRUE(m_drives.fs().change_directory("C:\\list"));
+    LinuxDosFs& fs = m_drives.fs();
+    EXPECT_EQ(fs.total_length({"data.bin", "other.bin"}), 1234); // a name in another case
+    EXPECT_EQ(fs.total_length({"data.bin", "link", "Sub", "..", "gone", "broken"}), 2000);
+    EXPECT_EQ(fs.total_length({}), 0);
+    EXPECT_EQ(fs.file_length("link").value_or(-1), 1000);
+    EXPECT_EQ(fs.file_length("broken").value_or(-1), 0);
+}
+
 TEST_F(DosListingTest, VolumeMaskAloneYieldsTheLabel) {
     test::TempDrives drives("");
     drives.add_drive(u'C', {.label = "ARCHIV"});

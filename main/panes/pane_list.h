@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+class QAbstractItemView;
+class QAbstractItemModel;
+class QItemSelectionModel;
+class QListView;
+class QStackedLayout;
+class QTreeView;
+
+namespace zr {
+
+// One file list of the main window: the items as a list (view 2) or with columns (view 3),
+// both views over one model and one selection. It reports focus, keys (as the system's key
+// codes), clicks and mouse moves for the pane behaviour to act on.
+class PaneList final : public QWidget {
+    Q_OBJECT
+public:
+    PaneList(QAbstractItemModel& model, int index, QWidget* parent = nullptr);
+
+    QListView* list_view() const { return m_list; }
+    QTreeView* details_view() const { return m_details; }
+    QAbstractItemView* current_view() const;
+    QItemSelectionModel* selection() const { return m_selection; }
+
+    void show_view_mode(int mode);
+    QList<int> selected_rows() const;
+    std::optional<int> selected_row() const;
+    void select_all(bool selected);
+    void invert_selection();
+    void make_selected_item(int row);
+    // The row under a point of the current view's viewport.
+    std::optional<int> row_at(const QPoint& viewport_point) const;
+    // The pixel offset of the current view's viewport within this widget.
+    QPoint viewport_offset() const;
+
+signals:
+    void focus_gained();
+    void focus_lost();
+    void key_pressed(int code);
+    void key_released(int code);
+    void clicked();
+    void double_clicked();
+    void mouse_moved(QPoint viewport_point);
+    void mouse_released(int button, QPoint viewport_point);
+    void column_clicked(int column);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void set_up_view(QAbstractItemView& view);
+    template <typename View> void report_from(View& view);
+    bool key_event(QEvent* event);
+
+    QAbstractItemModel& m_model;
+    QStackedLayout* m_stack;
+    QListView* m_list;
+    QTreeView* m_details;
+    QItemSelectionModel* m_selection;
+};
+
+} // namespace zr
