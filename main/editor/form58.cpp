@@ -31,6 +31,8 @@ void Form58::load_file(const DosFs& fs, const QString& path) {
     RichTextBox1->setPlainText(bytes ? decode_windows1252(*bytes) : QString());
 }
 
-void Form58::text_changed() { Changes->setText(QStringLiteral("1")); }
+void Form58::text_changed() {
+    Changes->setText(QStringLiteral("1"));
+}
 
 } // namespace zr

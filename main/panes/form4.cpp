@@ -5,18 +5,30 @@
 #include "main/panes/folder_listing.h"
 #include "main/panes/free_space_query.h"
 #include "main/panes/help_topics.h"
+#include "main/panes/keep_awake.h"
+#include "main/panes/main_menus.h"
+#include "main/panes/main_window_commands.h"
+#include "main/panes/main_window_layout.h"
+#include "main/panes/menu_strip.h"
 #include "main/panes/navigation.h"
 #include "main/panes/pane_controller.h"
 #include "main/panes/pane_list.h"
+#include "main/panes/splitter_drag.h"
+#include "main/panes/toolbar.h"
 #include "main/startup/form8.h"
 #include "main/startup/program_state.h"
 
+#include "common/desktop.h"
 #include "common/services.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTextEdit>
 
@@ -24,14 +36,13 @@ namespace zr {
 
 namespace {
 
-constexpr int twips_per_pixel = 15;
-
-int pixels(int twips) {
-    return twips / twips_per_pixel;
-}
-
 std::size_t at(int pane) {
     return static_cast<std::size_t>(pane);
+}
+
+QRect in_pixels(const QRect& twips) {
+    return QRect(pixels(twips.left()), pixels(twips.top()), pixels(twips.width()),
+                 pixels(twips.height()));
 }
 
 } // namespace
@@ -42,15 +53,21 @@ Form4::Form4(ProgramState& state, Services& services, Form8& data, QWidget* pare
     setWindowTitle(QStringLiteral("Zonderel"));
     for (std::size_t pane = 0; pane < 2; ++pane)
         pane_views[pane].setSourceModel(&pane_models[pane]);
+    build_status_bar();
+    build_bars();
     build_address_row();
     build_panes();
-    build_status_bar();
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(500);
     Timer2.setObjectName(QStringLiteral("Timer2"));
     Timer2.setInterval(1);
     Timer2.setSingleShot(true);
+    Timer4.setObjectName(QStringLiteral("Timer4"));
+    Timer4.setInterval(1);
+    Timer4.setSingleShot(true);
+    Timer5.setObjectName(QStringLiteral("Timer5"));
+    Timer5.setInterval(keep_awake_interval_ms);
 
     m_panes = std::make_unique<PaneController>(state, services.fs, services.desktop, *this, *this);
     m_navigation = std::make_unique<Navigation>(state, services.fs, services.launcher,
@@ -59,10 +76,16 @@ Form4::Form4(ProgramState& state, Services& services, Form8& data, QWidget* pare
                                               services.desktop, *this, *m_navigation);
     connect(&Timer1, &QTimer::timeout, this, [this] { m_panes->hover_tick(); });
     connect(&Timer2, &QTimer::timeout, this, &Form4::open_as_tick);
+    connect(&Timer4, &QTimer::timeout, this, &Form4::layout_main_window);
+    connect(&Timer5, &QTimer::timeout, this,
+            [this] { (void)keep_awake_tick(m_state, m_services.fs); });
+    Timer5.start();
     for (int pane = 0; pane < 2; ++pane)
         connect_pane(pane);
+    connect_main_window_commands(*this);
     fill_drive_box();
     resize(900, 600);
+    layout_main_window();
 }
 
 Form4::~Form4() {
@@ -71,22 +94,46 @@ Form4::~Form4() {
         list->disconnect(this);
 }
 
+void Form4::build_bars() {
+    m_menus = std::make_unique<MainMenus>(this);
+    Sym2 = new MenuStrip(this);
+    const std::array<QMenu*, 6> strip_menus = m_menus->strip_menus();
+    for (int index = 0; index < MenuStrip::button_count; ++index)
+        Sym2->set_menu(index, strip_menus[at(index)]);
+    // The active pane's list has the focus while a menu is open.
+    connect(Sym2, &MenuStrip::pressed, this, [this] { give_focus(m_state.active_pane); });
+    Sym1 = new Toolbar(this);
+}
+
 void Form4::build_address_row() {
+    // Positions in twips within the row; the address line starts where its width rule
+    // (inner width - 2310) leaves it a margin of 60 on the right.
+    constexpr int drive_left = 60, drive_width = 1200, label_left = 1320, line_left = 2250;
+    const int row_height = pixels(main_window_size::address_row_height);
     Sym3 = new QWidget(this);
     Sym3->setObjectName(QStringLiteral("Sym3"));
+    QFont small = Sym3->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    Sym3->setFont(small); // the row is 17 pixels high
     Picture1 = new QFrame(Sym3);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameShape(QFrame::Panel);
     Picture1->setFrameShadow(QFrame::Sunken);
+    Picture1->setGeometry(pixels(drive_left), 0, pixels(drive_width), row_height);
     Picture3 = new QFrame(Picture1);
     Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setGeometry(1, 1, pixels(drive_width) - 2, row_height - 2);
     Drive1 = new QComboBox(Picture3);
     Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setFrame(false);
+    Drive1->setGeometry(0, 0, Picture3->width(), Picture3->height());
     Label14 = new QLabel(QStringLiteral("Ausführen:"), Sym3);
     Label14->setObjectName(QStringLiteral("Label14"));
+    Label14->setGeometry(pixels(label_left), 0, pixels(line_left - label_left), row_height);
     Text1 = new QLineEdit(Sym3);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(32767);
+    Text1->setGeometry(pixels(line_left), 0, 0, row_height);
     connect(Text1, &QLineEdit::returnPressed, this, &Form4::address_entered);
     connect(Drive1, &QComboBox::activated, this, &Form4::drive_box_changed);
 }
@@ -99,6 +146,7 @@ void Form4::build_panes() {
     Image3 = new QWidget(this);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setCursor(Qt::SizeHorCursor);
+    Image3->installEventFilter(this);
     const std::array<QWidget*, 2> panels{Additional_b, Additional};
     for (int pane = 0; pane < 2; ++pane) {
         QLabel*& caption = Label12[at(pane)];
@@ -110,6 +158,7 @@ void Form4::build_panes() {
         caption->installEventFilter(this);
         set_caption_active(pane, false);
         ListView1[at(pane)] = new PaneList(pane_views[at(pane)], pane, panels[at(pane)]);
+        ListView1[at(pane)]->move(0, pixels(main_window_size::list_top));
     }
     Additional->hide();
     Image3->hide();
@@ -128,6 +177,8 @@ void Form4::build_status_bar() {
     Label4 = new QLabel(Statusbar1);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->move(pixels(60), pixels(45));
+    // Made before the panes, so that in a window larger than the one it was placed for it
+    // stays behind them instead of covering a list.
     Picture2 = new QLabel(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(pixels(8520), pixels(4320), pixels(495), pixels(255));
@@ -163,6 +214,8 @@ void Form4::connect_pane(int pane) {
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image3)
+        return splitter_event(event);
     if (event->type() == QEvent::MouseButtonPress) {
         for (int pane = 0; pane < 2; ++pane)
             if (watched == Label12[at(pane)])
@@ -222,6 +275,10 @@ void Form4::make_selected_item(int pane, int row) {
 
 void Form4::give_focus(int pane) {
     ListView1[at(pane)]->setFocus(Qt::OtherFocusReason);
+    // An inactive window hands the focus over only once it is activated; the pane becomes
+    // the active one now all the same, as the list taking the focus would make it.
+    if (!isActiveWindow())
+        m_panes->got_focus(pane);
 }
 
 void Form4::show_view_mode(int pane, int mode) {
@@ -243,10 +300,13 @@ void Form4::list_folder() {
 }
 
 void Form4::run_command(const QString& item_name) {
-    (void)item_name;
+    if (QAction* item = m_menus->item(item_name))
+        item->trigger();
 }
 
-void Form4::pop_up_file_menu() {}
+void Form4::pop_up_file_menu() {
+    m_menus->menue_k2->popup(QCursor::pos());
+}
 
 void Form4::set_hover_timer(bool on) {
     if (!on)
@@ -256,8 +316,8 @@ void Form4::set_hover_timer(bool on) {
 }
 
 void Form4::set_checked(const QString& item_name, bool checked) {
-    (void)item_name;
-    (void)checked;
+    if (QAction* item = m_menus->item(item_name))
+        item->setChecked(checked);
 }
 
 void Form4::show_drive(const QString& drive) {
@@ -288,7 +348,119 @@ void Form4::open_editor(const QString& name, const QString& folder) {
     editor->show();
 }
 
+// --- layout ---------------------------------------------------------------------------------
+
+void Form4::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Timer4.start();
+}
+
+void Form4::layout_main_window() {
+    MainWindowLayoutInput in;
+    in.minimised = isMinimized();
+    in.inner_width = width() * twips_per_pixel;
+    in.inner_height = height() * twips_per_pixel;
+    in.additional_width = m_additional_width;
+    in.additional_visible = !Additional->isHidden();
+    in.toolbar_visible = !Sym1->isHidden();
+    in.address_row_visible = !Sym3->isHidden();
+    in.status_bar_visible = !Statusbar1->isHidden();
+    in.status_bar_ticked = m_menus->symbolleisten_statusleiste->isChecked();
+    const std::optional<MainWindowLayout> out = zr::layout_main_window(in);
+    if (!out)
+        return;
+    m_additional_width = out->additional_width;
+    Sym2->setGeometry(in_pixels(out->Sym2));
+    Sym1->setGeometry(in_pixels(out->Sym1));
+    Sym3->setGeometry(in_pixels(out->Sym3));
+    Statusbar1->setGeometry(in_pixels(out->Statusbar1));
+    Additional->setGeometry(in_pixels(out->Additional));
+    Additional_b->setGeometry(in_pixels(out->Additional_b));
+    for (int pane = 0; pane < 2; ++pane) {
+        Label12[at(pane)]->resize(pixels(out->caption_width[at(pane)]),
+                                  pixels(main_window_size::caption_height));
+        const QSize list = out->list_size[at(pane)];
+        ListView1[at(pane)]->resize(pixels(list.width()), pixels(list.height()));
+    }
+    Text1->resize(pixels(out->address_line_width), Text1->height());
+    Picture2->setVisible(out->Picture2_visible);
+    Image3->setGeometry(in_pixels(out->Image3));
+    Image3->setVisible(out->splitter_visible);
+}
+
+bool Form4::splitter_event(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        setWindowTitle(splitter_released_caption());
+        return false;
+    }
+    if (event->type() != QEvent::MouseMove)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (!(mouse->buttons() & Qt::LeftButton))
+        return false;
+    SplitterMove move;
+    move.additional_width = m_additional_width;
+    move.splitter_left = Image3->x() * twips_per_pixel;
+    move.list_width = ListView1[1]->width() * twips_per_pixel;
+    move.inner_width = width() * twips_per_pixel;
+    move.screen_width = m_services.desktop.screen_size().width() * twips_per_pixel;
+    move.x = mouse->position().toPoint().x() * twips_per_pixel;
+    move.y = mouse->position().toPoint().y() * twips_per_pixel;
+    const SplitterDragResult result = drag_splitter(move, m_state);
+    if (result.caption)
+        setWindowTitle(*result.caption);
+    if (result.additional_width) {
+        m_additional_width = *result.additional_width;
+        layout_main_window();
+    }
+    return true;
+}
+
 // --- commands -------------------------------------------------------------------------------
+
+void Form4::toggle_toolbar() {
+    QAction* item = m_menus->symbolleisten_standard;
+    item->setChecked(!item->isChecked());
+    Sym1->setVisible(item->isChecked());
+    layout_main_window();
+}
+
+void Form4::toggle_status_bar() {
+    QAction* item = m_menus->symbolleisten_statusleiste;
+    item->setChecked(!item->isChecked());
+    Statusbar1->setVisible(item->isChecked());
+    layout_main_window();
+}
+
+void Form4::toggle_second_pane() {
+    QAction* item = m_menus->nav_ordner;
+    m_services.desktop.set_busy(true);
+    if (item->isChecked()) {
+        item->setChecked(false);
+        Additional->hide();
+        Label2->setText(QStringLiteral("Keine"));
+        layout_main_window();
+        m_services.desktop.set_busy(false);
+        return;
+    }
+    Label2->setText(QStringLiteral("Ordner"));
+    Additional->show();
+    pane_models[at(m_state.active_pane)].clear();
+    give_focus(1);
+    layout_main_window();
+    m_services.desktop.set_busy(false);
+    item->setChecked(true);
+    if (m_state.starting_up != 1)
+        list_folder();
+}
+
+void Form4::open_like_double_click() {
+    m_panes->double_click();
+}
+
+void Form4::pop_up_cd_menu() {
+    m_menus->menue_k3->popup(Sym1->menu_position(7));
+}
 
 void Form4::show_help_topics() {
     show_help_topic(m_services.fs, m_services.launcher, m_services.desktop, m_state.program_dir,

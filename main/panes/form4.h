@@ -23,9 +23,12 @@ namespace zr {
 
 class FileOpening;
 class Form8;
+class MainMenus;
+class MenuStrip;
 class Navigation;
 class PaneController;
 class PaneList;
+class Toolbar;
 struct ProgramState;
 struct Services;
 
@@ -41,7 +44,9 @@ public:
     Form4(ProgramState& state, Services& services, Form8& data, QWidget* parent = nullptr);
     ~Form4() override;
 
-    // The address row.
+    // The menu strip, the toolbar and the address row.
+    MenuStrip* Sym2;
+    Toolbar* Sym1;
     QWidget* Sym3;
     QFrame* Picture1;
     QFrame* Picture3;
@@ -69,7 +74,10 @@ public:
 
     QTimer Timer1; // hover selection
     QTimer Timer2; // open as, once the menu has closed
+    QTimer Timer4; // layout, once a burst of resize events is over
+    QTimer Timer5; // keep-awake
 
+    MainMenus& menus() { return *m_menus; }
     PaneController& panes() { return *m_panes; }
     Navigation& navigation() { return *m_navigation; }
     FileOpening& file_opening() { return *m_opening; }
@@ -103,15 +111,30 @@ public:
     void unpack_archive() override;
     void open_editor(const QString& name, const QString& folder) override;
 
+    // Places the window's parts for its size and the parts shown.
+    void layout_main_window();
+    // symbolleisten_standard, symbolleisten_statusleiste and nav_ordner.
+    void toggle_toolbar();
+    void toggle_status_bar();
+    void toggle_second_pane();
+    // The double-click action of the active pane, for the toolbar.
+    void open_like_double_click();
+    void pop_up_cd_menu();
     // hilfe_zrhilfe
     void show_help_topics();
     // Fills the drive box from the hidden data window's drive list.
     void fill_drive_box();
 
+signals:
+    // hilfe_info: the about box.
+    void about_requested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void build_bars();
     void build_address_row();
     void build_panes();
     void build_status_bar();
@@ -119,13 +142,17 @@ private:
     void address_entered();
     void drive_box_changed(int index);
     void open_as_tick();
+    bool splitter_event(QEvent* event);
 
     ProgramState& m_state;
     Services& m_services;
     Form8& m_data;
+    std::unique_ptr<MainMenus> m_menus;
     std::unique_ptr<PaneController> m_panes;
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<FileOpening> m_opening;
+    // The width of pane 1's panel in twips, kept while the panel is hidden.
+    int m_additional_width = 2775;
 };
 
 } // namespace zr

@@ -33,7 +33,7 @@ QString selection_status_text(qint64 total_bytes, int count) {
         return {};
     if (count == 1)
         return dotted_number(total_bytes) + QStringLiteral(" Bytes in 1 Objekt");
-    return dotted_number(total_bytes) + QStringLiteral(" Bytes in ") + QString::number(count) +
+    return dotted_number(total_bytes) + QStringLiteral(" Bytes in  ") + QString::number(count) +
            QStringLiteral(" Objekten");
 }
 
@@ -206,6 +206,10 @@ std::optional<QString> PaneController::selected_text(int pane) const {
     if (!row)
         return std::nullopt;
     return m_lists.pane_model(pane).text(*row);
+}
+
+std::optional<QString> PaneController::active_selected_text() const {
+    return selected_text(m_state.active_pane);
 }
 
 // Ticks the sort item of the column and clears the others; -1 clears all four.

@@ -46,6 +46,7 @@ public:
 
     // The text of the pane's selected item; empty when nothing is selected.
     std::optional<QString> selected_text(int pane) const;
+    std::optional<QString> active_selected_text() const;
 
 private:
     void show_sort_check(int column);

@@ -1,5 +1,7 @@
 #include "pane_list.h"
 
+#include "main/panes/main_window_layout.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,7 +16,6 @@ namespace zr {
 
 namespace {
 
-constexpr int twips_per_pixel = 15;
 // The column widths in twips: name, size, type, date.
 constexpr int column_twips[] = {3704, 1587, 2540, 2540};
 
@@ -105,7 +106,6 @@ PaneList::PaneList(QAbstractItemModel& model, int index, QWidget* parent)
     m_list->setFlow(QListView::TopToBottom);
     m_list->setWrapping(true);
     m_list->setResizeMode(QListView::Adjust);
-    m_list->setUniformItemSizes(true);
     m_list->setLayoutMode(QListView::Batched);
     m_details->setRootIsDecorated(false);
     m_details->setUniformRowHeights(true);
@@ -119,7 +119,7 @@ PaneList::PaneList(QAbstractItemModel& model, int index, QWidget* parent)
     m_details->header()->setSectionsClickable(true);
     m_details->header()->setSortIndicatorShown(false);
     for (int column = 0; column < 4; ++column)
-        m_details->header()->resizeSection(column, column_twips[column] / twips_per_pixel);
+        m_details->header()->resizeSection(column, pixels(column_twips[column]));
     connect(m_details->header(), &QHeaderView::sectionClicked, this, &PaneList::column_clicked);
     m_stack->addWidget(m_list);
     m_stack->addWidget(m_details);

@@ -11,7 +11,9 @@
 
 namespace zr {
 
-QString Form6::home_page() { return QStringLiteral(ZR_HOMEPAGE); }
+QString Form6::home_page() {
+    return QStringLiteral(ZR_HOMEPAGE);
+}
 
 Form6::Form6(QWidget* parent)
     : QDialog(parent), Label4(new QLabel(QStringLiteral("Zonderel,"), this)),
@@ -27,9 +29,9 @@ Form6::Form6(QWidget* parent)
     const struct {
         QWidget* widget;
         const char* name;
-    } names[] = {{Label4, "Label4"}, {Label1, "Label1"}, {Label5, "Label5"},
-                 {Label12, "Label12"}, {Label2, "Label2"}, {Image1, "Image1"},
-                 {Image4, "Image4"}, {Command1, "Command1"}};
+    } names[] = {{Label4, "Label4"},   {Label1, "Label1"},    {Label5, "Label5"},
+                 {Label12, "Label12"}, {Label2, "Label2"},    {Image1, "Image1"},
+                 {Image4, "Image4"},   {Command1, "Command1"}};
     for (const auto& n : names)
         n.widget->setObjectName(QString::fromLatin1(n.name));
 
@@ -74,6 +76,8 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void Form6::command1_click() { accept(); }
+void Form6::command1_click() {
+    accept();
+}
 
 } // namespace zr

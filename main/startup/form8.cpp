@@ -8,12 +8,15 @@ namespace zr {
 SystemInformation::SystemInformation(const BatterySource& battery, const Desktop& desktop)
     : m_battery(battery), m_desktop(desktop) {}
 
-int SystemInformation::battery_charge() const { return m_battery.charge_percent(); }
+int SystemInformation::battery_charge() const {
+    return m_battery.charge_percent();
+}
 
-int SystemInformation::work_area_height() const { return m_desktop.work_area().height() * 15; }
+int SystemInformation::work_area_height() const {
+    return m_desktop.work_area().height() * 15;
+}
 
-Form8::Form8(const DosFs& fs, const BatterySource& battery, const Desktop& desktop,
-             QObject* parent)
+Form8::Form8(const DosFs& fs, const BatterySource& battery, const Desktop& desktop, QObject* parent)
     : QObject(parent), SysInfo1(battery, desktop), m_fs(fs), m_desktop(desktop) {
     setObjectName(QStringLiteral("Form8"));
     Timer2.setObjectName(QStringLiteral("Timer2"));
@@ -23,7 +26,9 @@ Form8::Form8(const DosFs& fs, const BatterySource& battery, const Desktop& deskt
     refresh_drives();
 }
 
-void Form8::refresh_drives() { Drive1 = drive_list_entries(m_fs); }
+void Form8::refresh_drives() {
+    Drive1 = drive_list_entries(m_fs);
+}
 
 void Form8::timer2_timer() {
     const int width = m_desktop.screen_size().width();

@@ -36,6 +36,8 @@ signals:
 
 private:
     void hand_over();
+    // hilfe_info: the about box, modal.
+    void show_about_box();
     void list_pane(int pane);
 
     Services& m_services;

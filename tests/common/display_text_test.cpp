@@ -8,8 +8,12 @@ TEST(DisplayText, DotsEveryGroupOfThreeDigits) {
     const struct {
         qint64 value;
         const char* text;
-    } cases[] = {{0, "0"},           {999, "999"},           {1000, "1.000"},
-                 {1234, "1.234"},    {123456, "123.456"}, {1234567, "1.234.567"},
+    } cases[] = {{0, "0"},
+                 {999, "999"},
+                 {1000, "1.000"},
+                 {1234, "1.234"},
+                 {123456, "123.456"},
+                 {1234567, "1.234.567"},
                  {5'000'000'000LL, "5.000.000.000"}};
     for (const auto& c : cases)
         EXPECT_EQ(dotted_number(c.value), QString::fromLatin1(c.text));

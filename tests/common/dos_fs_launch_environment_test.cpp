@@ -42,8 +42,8 @@ TEST(DosFsLaunchEnvironment, PlansLinesOverTheRealDriveLayer) {
     // for the program directory.
     drives.make_folder("C:\\Prog");
     drives.make_file("C:\\Prog\\zrtask", "");
-    ASSERT_TRUE(QFile::setPermissions(drives.host("C:\\Prog\\zrtask"),
-                                      QFile::ReadOwner | QFile::ExeOwner));
+    ASSERT_TRUE(
+        QFile::setPermissions(drives.host("C:\\Prog\\zrtask"), QFile::ReadOwner | QFile::ExeOwner));
     const Result<LaunchPlan> task = planner.plan("C:\\Prog\\zrtask.exe c");
     ASSERT_TRUE(task);
     EXPECT_EQ(task->program, drives.host("C:\\Prog\\zrtask"));

@@ -1,0 +1,233 @@
+#include "main/panes/form4.h"
+#include "main/panes/pane_controller.h"
+#include "main/panes/pane_list.h"
+#include "main/startup/form8.h"
+#include "main/startup/program_state.h"
+
+#include "tests/support/fixed_battery.h"
+#include "tests/support/recording_launcher.h"
+#include "tests/support/scripted_desktop.h"
+#include "tests/support/temp_drives.h"
+
+#include "common/linux_dos_fs.h"
+#include "common/services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace zr {
+
+namespace {
+
+class Form4Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_drives.make_folder("C:\\Zonderel");
+        m_drives.make_folder("C:\\Daten\\Sub");
+        m_drives.make_file({.path = "C:\\Daten\\a.txt", .size = 1000});
+        m_drives.make_file({.path = "C:\\Daten\\b.txt", .size = 234});
+        m_drives.make_file({.path = "C:\\Daten\\gross.bin", .size = 1000000});
+        m_drives.make_file({.path = "C:\\Daten\\klein.bin", .size = 999});
+        m_drives.make_file("D:\\auf-d.txt");
+        m_state.program_dir = "C:\\Zonderel\\";
+        m_state.profile_flags.fill("0");
+        m_form = std::make_unique<Form4>(m_state, m_services, m_data);
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        list(0, "C:\\Daten");
+    }
+    void TearDown() override {
+        m_form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void list(int pane, const QString& folder) {
+        (void)m_drives.fs().change_drive(folder[0]);
+        m_state.active_pane = pane;
+        m_state.navigate_target = folder;
+        m_form->list_folder();
+    }
+    PaneList& pane(int index) { return *m_form->ListView1[static_cast<std::size_t>(index)]; }
+    QAbstractItemView& view(int index) { return *pane(index).current_view(); }
+    int row_of(int index, const QString& text) {
+        const PaneModel& model = m_form->pane_models[static_cast<std::size_t>(index)];
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.text(row) == text)
+                return row;
+        return -1;
+    }
+    void select(int index, const QStringList& texts) {
+        pane(index).select_all(false);
+        for (const QString& text : texts)
+            pane(index).make_selected_item(row_of(index, text));
+    }
+    void click_item(int index, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
+        const QModelIndex item = view(index).model()->index(row_of(index, text), 0);
+        QTest::mouseClick(view(index).viewport(), Qt::LeftButton, modifiers,
+                          view(index).visualRect(item).center());
+    }
+    void focus(int index) {
+        view(index).setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+    }
+    QAction* action(const char* name) {
+        return m_form->findChild<QAction*>(QString::fromUtf8(name));
+    }
+    QString caption(int index) { return m_form->Label12[static_cast<std::size_t>(index)]->text(); }
+
+    test::TempDrives m_drives{"CD"};
+    test::ScriptedDesktop m_desktop;
+    test::RecordingLauncher m_launcher;
+    test::FixedBattery m_battery;
+    Services m_services{m_drives.settings(), m_drives.fs(), m_launcher, m_desktop};
+    ProgramState m_state;
+    Form8 m_data{m_drives.fs(), m_battery, m_desktop};
+    std::unique_ptr<Form4> m_form;
+};
+
+} // namespace
+
+TEST_F(Form4Test, EnterOpensTheSelectedFolderAndBackspaceGoesBack) {
+    focus(0);
+    select(0, {"Sub"});
+    QTest::keyClick(&view(0), Qt::Key_Return);
+    EXPECT_EQ(caption(0), "C:\\Daten\\Sub\\");
+    QTest::keyClick(&view(0), Qt::Key_Backspace);
+    EXPECT_EQ(caption(0), "C:\\Daten\\");
+
+    // Without a selected item, Enter and a double-click open nothing, not even the folder
+    // opened last.
+    pane(0).select_all(false);
+    m_state.navigate_target = "C:\\Daten\\Sub";
+    const qsizetype starts = m_launcher.records().size();
+    QTest::keyClick(&view(0), Qt::Key_Return);
+    m_form->panes().double_click();
+    EXPECT_EQ(caption(0), "C:\\Daten\\");
+    EXPECT_EQ(m_launcher.records().size(), starts); // not even a listing's free-space request
+}
+
+TEST_F(Form4Test, KeysRunTheirCommandsAndShiftDeleteDeletesNothing) {
+    focus(0);
+    select(0, {"a.txt"});
+    struct KeyCase {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* command; // null: no command at all
+    };
+    const KeyCase cases[] = {
+        {Qt::Key_Delete, Qt::ShiftModifier, nullptr},
+        {Qt::Key_Delete, {}, "datei_löschen"},
+        {Qt::Key_F3, {}, "k2_öffnenmit_intern"},
+        {Qt::Key_F4, {}, "datei_bearbeiten"},
+        {Qt::Key_F5, {}, "kopierennach_anderesziel"},
+        {Qt::Key_F6, {}, "datei_umbenennen"},
+        {Qt::Key_F7, {}, "datei_neu_ordner"},
+        {Qt::Key_F8, {}, "datei_löschen"},
+        {Qt::Key_R, Qt::ControlModifier, "ansicht_aktualisieren"},
+    };
+    QList<QAction*> commands = m_form->findChildren<QAction*>();
+    for (const KeyCase& c : cases) {
+        std::map<QAction*, std::unique_ptr<QSignalSpy>> spies;
+        for (QAction* command : commands)
+            spies[command] = std::make_unique<QSignalSpy>(command, &QAction::triggered);
+        QTest::keyClick(&view(0), c.key, c.modifiers);
+        QStringList triggered;
+        for (const auto& [command, spy] : spies)
+            if (spy->count() > 0)
+                triggered << command->objectName();
+        const QStringList expected =
+            c.command ? QStringList{QString::fromUtf8(c.command)} : QStringList{};
+        EXPECT_EQ(triggered, expected) << "key " << c.key;
+        EXPECT_EQ(m_state.modifier_key, 0) << "key " << c.key;
+    }
+    QApplication::closeAllWindows(); // the editor window F4 opened
+}
+
+TEST_F(Form4Test, TheSelectionSummaryCountsItemsAndAddsFileSizes) {
+    focus(0);
+    click_item(0, "a.txt");
+    click_item(0, "b.txt", Qt::ControlModifier);
+    EXPECT_EQ(m_form->Label4->text(), "1.234 Bytes in  2 Objekten");
+    click_item(0, "Sub");
+    EXPECT_EQ(m_form->Label4->text(), "0 Bytes in 1 Objekt");
+
+    QTest::keyClick(&view(0), Qt::Key_A, Qt::ControlModifier);
+    const int items = m_form->pane_models[0].rowCount();
+    EXPECT_EQ(m_form->Label4->text(),
+              QString("1.002.233 Bytes in  %1 Objekten").arg(items)); // ".." and Sub add nothing
+    m_form->panes().invert_selection();
+    EXPECT_TRUE(pane(0).selected_rows().isEmpty());
+    EXPECT_EQ(m_form->Label4->text(), QString("1.002.233 Bytes in  %1 Objekten").arg(items));
+
+    QTest::mouseClick(view(0).viewport(), Qt::LeftButton, {},
+                      view(0).viewport()->rect().bottomRight() - QPoint(2, 2));
+    EXPECT_EQ(m_form->Label4->text(), "");
+}
+
+TEST_F(Form4Test, SortingByDisplayedTextWithChecksThatFollowTheFocus) {
+    list(1, "C:\\Daten");
+    focus(1);
+    m_form->panes().set_view_mode(PaneModel::details_view);
+    pane(1).details_view()->header()->sectionClicked(1); // "Größe"
+    QStringList sizes;
+    for (const PaneItem& item : m_form->pane_models[1].items())
+        sizes << item.size;
+    EXPECT_EQ(sizes, (QStringList{"", "", "1.000", "1.000.000", "234", "999"}));
+    EXPECT_TRUE(action("sort_größe")->isChecked());
+    EXPECT_TRUE(action("ansicht_details")->isChecked());
+
+    focus(0);
+    EXPECT_TRUE(action("sort_name")->isChecked());
+    EXPECT_FALSE(action("sort_größe")->isChecked());
+    EXPECT_TRUE(action("ansicht_liste")->isChecked());
+    EXPECT_FALSE(action("ansicht_details")->isChecked());
+
+    pane(0).details_view()->header()->sectionClicked(3); // "Geändert"
+    EXPECT_TRUE(action("sort_datum")->isChecked());
+    EXPECT_EQ(m_form->pane_models[0].sort_key(), 3);
+}
+
+TEST_F(Form4Test, TheDriveBoxListsTheRootOfTheChosenDrive) {
+    focus(0);
+    const int d = m_form->Drive1->findText("d:", Qt::MatchStartsWith);
+    ASSERT_GE(d, 0);
+    m_form->Drive1->activated(d);
+    EXPECT_EQ(caption(0), "D:\\");
+
+    // A pane taking the focus sets the box to its own drive and lists nothing.
+    list(1, "C:\\Daten");
+    const QList<PaneItem> before = m_form->pane_models[1].items();
+    focus(1);
+    EXPECT_TRUE(m_form->Drive1->currentText().startsWith("c:"));
+    EXPECT_EQ(caption(1), "C:\\Daten\\");
+    EXPECT_EQ(m_drives.fs().current_directory(), "C:\\Daten");
+    EXPECT_EQ(m_state.dialog_result, "");
+}
+
+TEST_F(Form4Test, TheAddressLineListsATypedFolder) {
+    m_form->Text1->setText("C:\\Daten\\Sub\\");
+    QTest::keyClick(m_form->Text1, Qt::Key_Return);
+    EXPECT_EQ(caption(0), "C:\\Daten\\Sub\\");
+    EXPECT_EQ(m_form->Text1->text(), "C:\\Daten\\Sub");
+
+    // Del and Ctrl+A edit the text there; no pane command runs.
+    QSignalSpy deleted(action("datei_löschen"), &QAction::triggered);
+    QSignalSpy all(action("auswahl_alles"), &QAction::triggered);
+    m_form->Text1->setFocus();
+    QTest::keyClick(m_form->Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_form->Text1, Qt::Key_Delete);
+    EXPECT_EQ(deleted.count(), 0);
+    EXPECT_EQ(all.count(), 0);
+    EXPECT_EQ(m_form->Text1->text(), "");
+}
+
+} // namespace zr
