@@ -1,6 +1,9 @@
+#include "main/editor/form58.h"
 #include "main/panes/form4.h"
+#include "main/panes/main_menus.h"
 #include "main/panes/pane_controller.h"
 #include "main/panes/pane_list.h"
+#include "main/panes/toolbar.h"
 #include "main/startup/form8.h"
 #include "main/startup/program_state.h"
 
@@ -19,8 +22,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -228,6 +233,129 @@ TEST_F(Form4Test, TheAddressLineListsATypedFolder) {
     EXPECT_EQ(deleted.count(), 0);
     EXPECT_EQ(all.count(), 0);
     EXPECT_EQ(m_form->Text1->text(), "");
+}
+
+TEST_F(Form4Test, PointerSelectionWhileStartingUp) {
+    focus(0);
+    const QRect item = view(0).visualRect(view(0).model()->index(row_of(0, "a.txt"), 0));
+    const auto move_to = [&](QPoint point) {
+        QMouseEvent move(QEvent::MouseMove, point, view(0).viewport()->mapToGlobal(point),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view(0).viewport(), &move);
+    };
+
+    // Afterwards, pointing only records the item.
+    move_to(item.center());
+    EXPECT_EQ(m_state.pointed_item[0], "a.txt");
+    EXPECT_FALSE(m_form->Timer1.isActive());
+
+    // While starting up, resting on an item selects it after the hover timer's tick; a jump of
+    // more than 60 twips starts the rest over.
+    m_state.startup_phase = 2;
+    move_to(item.center());
+    move_to(item.center() + QPoint(1, 0));
+    EXPECT_TRUE(m_form->Timer1.isActive());
+    move_to(item.center() + QPoint(20, 0));
+    EXPECT_FALSE(m_form->Timer1.isActive());
+    move_to(item.center() + QPoint(21, 0));
+    ASSERT_TRUE(m_form->Timer1.isActive());
+    m_form->panes().hover_tick();
+    EXPECT_FALSE(m_form->Timer1.isActive());
+    EXPECT_EQ(pane(0).selected_rows(), QList<int>{row_of(0, "a.txt")});
+    EXPECT_EQ(m_form->Label4->text(), "1.000 Bytes in 1 Objekt");
+
+    // Releasing the left button on a folder opens it.
+    select(0, {"Sub"});
+    m_state.pointed_item[0] = "Sub";
+    m_form->panes().mouse_up(0, 1);
+    EXPECT_EQ(caption(0), "C:\\Daten\\Sub\\");
+}
+
+TEST_F(Form4Test, ToolbarOpenDoesNothingWithTwoItemsSelected) {
+    focus(0);
+    select(0, {"Sub", "a.txt"});
+    emit m_form->Sym1->button_clicked(2); // "Öffnen"
+    emit m_form->Sym1->button_clicked(4); // "Anzeigen"
+    EXPECT_EQ(caption(0), "C:\\Daten\\");
+    select(0, {"Sub"});
+    emit m_form->Sym1->button_clicked(2);
+    EXPECT_EQ(caption(0), "C:\\Daten\\Sub\\");
+}
+
+TEST_F(Form4Test, HidingBarsMovesThePanesAndAResizeBurstIsLaidOutOnce) {
+    const int top_with_bars = m_form->Additional_b->y();
+    action("symbolleisten_standard")->trigger();
+    action("symbolleisten_statusleiste")->trigger();
+    EXPECT_FALSE(action("symbolleisten_standard")->isChecked());
+    EXPECT_TRUE(m_form->Sym1->isHidden());
+    EXPECT_TRUE(m_form->Statusbar1->isHidden());
+    EXPECT_EQ(m_form->Additional_b->y(), (330 + 255) / 15);
+    EXPECT_EQ(m_form->Additional_b->y(), top_with_bars - 390 / 15);
+    EXPECT_EQ(m_form->Additional_b->geometry().bottom(), m_form->height() - 1);
+
+    for (const int width : {700, 720, 740})
+        m_form->resize(width, 500);
+    EXPECT_TRUE(m_form->Timer4.isActive());
+    QTest::qWait(20);
+    EXPECT_FALSE(m_form->Timer4.isActive());
+    EXPECT_EQ(m_form->Additional_b->width(), 740 - 4);
+}
+
+TEST_F(Form4Test, EditOpensAnEditorWindowForAFileOnly) {
+    m_drives.make_file("C:\\Daten\\brief.txt", "Liebe Anna,\r\nGr\xfc\xdf"
+                                               "e");
+    list(0, "C:\\Daten");
+    focus(0);
+    const auto open_editors = [] {
+        QList<Form58*> editors;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* editor = qobject_cast<Form58*>(window); editor && editor->isVisible())
+                editors << editor;
+        return editors;
+    };
+    select(0, {"Sub"});
+    action("datei_bearbeiten")->trigger();
+    EXPECT_TRUE(open_editors().isEmpty());
+    select(0, {"brief.txt"});
+    action("datei_bearbeiten")->trigger();
+    ASSERT_EQ(open_editors().size(), 1);
+    Form58* editor = open_editors().first();
+    EXPECT_EQ(editor->windowTitle(), "brief.txt - Bearbeiten");
+    EXPECT_EQ(editor->RichTextBox1->toPlainText(), QString::fromUtf8("Liebe Anna,\nGrüße"));
+    EXPECT_EQ(editor->Pfad->text(), "C:\\Daten");
+    EXPECT_EQ(editor->Changes->text(), "0");
+    editor->RichTextBox1->insertPlainText("x");
+    EXPECT_EQ(editor->Changes->text(), "1");
+    editor->close();
+}
+
+TEST_F(Form4Test, TheSplitterWidensPaneOneWithinItsLimits) {
+    action("nav_ordner")->trigger();
+    ASSERT_TRUE(m_form->Image3->isVisible());
+    const auto drag = [&](int x) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 5),
+                         m_form->Image3->mapToGlobal(QPoint(x, 5)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(m_form->Image3, &move);
+    };
+    const int before = m_form->Additional->width();
+    drag(40);
+    EXPECT_EQ(m_form->Additional->width(), before + 40);
+    EXPECT_EQ(m_form->Additional_b->x(), before + 40 + 4);
+    drag(2000); // beyond 90 % of the window
+    EXPECT_EQ(m_form->Additional->width(), before + 40);
+    EXPECT_TRUE(m_form->windowTitle().endsWith(" % - Zonderel"));
+    QTest::mouseRelease(m_form->Image3, Qt::LeftButton);
+    EXPECT_EQ(m_form->windowTitle(), "Zonderel");
+}
+
+TEST_F(Form4Test, TheRightButtonPopsUpTheFileMenu) {
+    focus(0);
+    click_item(0, "a.txt");
+    const QModelIndex item = view(0).model()->index(row_of(0, "a.txt"), 0);
+    QTest::mouseClick(view(0).viewport(), Qt::RightButton, {}, view(0).visualRect(item).center());
+    EXPECT_TRUE(m_form->menus().menue_k2->isVisible());
+    m_form->menus().menue_k2->hide();
 }
 
 } // namespace zr
