@@ -6,18 +6,13 @@
 #include "main/panes/listing_target.h"
 #include "main/panes/pane_model.h"
 #include "main/startup/form8.h"
-#include "main/startup/program_state.h"
 
 #include "bench/bench_services.h"
 
 #include "common/battery_source.h"
-#include "common/ini_settings_store.h"
-#include "common/linux_dos_fs.h"
-#include "common/linux_volume_source.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -43,20 +38,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s FOLDER PROGRAM_DIR\n", argv[0]);
         return 2;
     }
-    QTemporaryDir settings_dir;
-    zr::IniSettingsStore settings(settings_dir.filePath(QStringLiteral("bench.ini")));
-    settings.put(QStringLiteral("drives"), QStringLiteral("c"), QStringLiteral("/"));
-    zr::LinuxVolumeSource volumes;
-    zr::LinuxDosFs fs(settings, volumes);
+    zr::bench::HostDrive host(argv[1], argv[2]);
+    zr::LinuxDosFs& fs = host.fs();
+    zr::ProgramState& state = host.state;
     zr::bench::QuietDesktop desktop;
     zr::bench::NoLauncher launcher;
     zr::SysfsBatterySource battery;
     zr::Form8 data(fs, battery, desktop);
-    zr::ProgramState state;
-    state.profile_flags.fill(QStringLiteral("0"));
-    state.program_dir =
-        fs.dos_path(QString::fromLocal8Bit(argv[2])).value_or(QString()) + QStringLiteral("\\");
-    state.navigate_target = fs.dos_path(QString::fromLocal8Bit(argv[1])).value_or(QString());
     zr::FreeSpaceQuery free_space(fs, launcher, desktop, state.program_dir);
     ModelTarget target;
 

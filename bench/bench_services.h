@@ -2,10 +2,16 @@
 
 // Services for timing our code alone: a desktop that asks nobody and a launcher that starts
 // nothing, so the free-space request returns at once.
+#include "main/startup/program_state.h"
+
 #include "common/desktop.h"
+#include "common/ini_settings_store.h"
 #include "common/launcher.h"
+#include "common/linux_dos_fs.h"
+#include "common/linux_volume_source.h"
 
 #include <QDateTime>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -45,6 +51,38 @@ public:
     std::shared_ptr<LaunchHandle> start(const QString&, WindowStyle) override {
         return std::make_shared<NoStart>();
     }
+};
+
+// The whole host as drive C:, and a program state that lists FOLDER with the type files of
+// PROGRAM_DIR, both host paths from the command line.
+class HostDrive {
+public:
+    HostDrive(const char* folder, const char* program_dir)
+        : m_settings(prepared(m_settings_folder)), m_fs(m_settings, m_volumes) {
+        state.profile_flags.fill(QStringLiteral("0"));
+        state.program_dir = dos(program_dir) + QStringLiteral("\\");
+        state.navigate_target = dos(folder);
+    }
+
+    LinuxDosFs& fs() { return m_fs; }
+    IniSettingsStore& settings() { return m_settings; }
+    ProgramState state;
+
+private:
+    static QString prepared(const QTemporaryDir& folder) {
+        const QString file = folder.filePath(QStringLiteral("bench.ini"));
+        IniSettingsStore(file).put(QStringLiteral("drives"), QStringLiteral("c"),
+                                   QStringLiteral("/"));
+        return file;
+    }
+    QString dos(const char* host_path) const {
+        return m_fs.dos_path(QString::fromLocal8Bit(host_path)).value_or(QString());
+    }
+
+    QTemporaryDir m_settings_folder;
+    IniSettingsStore m_settings;
+    LinuxVolumeSource m_volumes;
+    LinuxDosFs m_fs;
 };
 
 } // namespace zr::bench

@@ -1,5 +1,6 @@
 #include "menu_strip.h"
 
+#include "bar_grip.h"
 #include "main_window_layout.h"
 
 #include <QEvent>
@@ -36,19 +37,6 @@ QFont title_font(QFont font) {
     return font;
 }
 
-// Two raised lines at the left end, as a handle to hold the strip by.
-void paint_handle(QWidget& widget) {
-    QPainter painter(&widget);
-    const QPalette& palette = widget.palette();
-    const int bottom = widget.height() - 1;
-    for (int x : {0, 3}) {
-        painter.setPen(palette.color(QPalette::Light));
-        painter.drawLine(x, 0, x, bottom);
-        painter.setPen(palette.color(QPalette::Dark));
-        painter.drawLine(x + 1, 0, x + 1, bottom);
-    }
-}
-
 } // namespace
 
 MenuStrip::MenuStrip(QWidget* parent) : QWidget(parent) {
@@ -66,10 +54,9 @@ MenuStrip::MenuStrip(QWidget* parent) : QWidget(parent) {
         button->installEventFilter(this);
         menue_1[std::size_t(i)] = button;
     }
-    Image5 = new QWidget(this);
+    Image5 = new BarGrip(this);
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->setGeometry(pixels(45), pixels(45), pixels(75), pixels(240));
-    Image5->installEventFilter(this);
 }
 
 void MenuStrip::set_menu(int index, QMenu* menu) {
@@ -97,11 +84,6 @@ void MenuStrip::pop_up(int index, QMenu& menu) {
 }
 
 bool MenuStrip::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image5) {
-        if (event->type() == QEvent::Paint)
-            paint_grip();
-        return false;
-    }
     const int index = index_of(watched);
     if (index < 0)
         return false;
@@ -170,10 +152,6 @@ void MenuStrip::paint_button(int index) {
     painter.setPen(bottom_right);
     painter.drawLine(0, bottom, right, bottom);
     painter.drawLine(right, 0, right, bottom);
-}
-
-void MenuStrip::paint_grip() {
-    paint_handle(*Image5);
 }
 
 } // namespace zr

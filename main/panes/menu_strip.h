@@ -42,7 +42,6 @@ private:
     void show_only(int index, Frame frame);
     void button_pressed(int index);
     void paint_button(int index);
-    void paint_grip();
 
     std::array<Frame, button_count> m_frames{};
     std::array<QMenu*, button_count> m_menus{};

@@ -1,5 +1,6 @@
 #include "toolbar.h"
 
+#include "bar_grip.h"
 #include "main_window_layout.h"
 
 #include "common/icon_painter.h"
@@ -97,18 +98,6 @@ void paint_icon(QPainter& painter, const ToolButton& button, int size) {
     painter.restore();
 }
 
-void paint_handle(QWidget& widget) {
-    QPainter painter(&widget);
-    const QPalette& palette = widget.palette();
-    const int bottom = widget.height() - 1;
-    for (int x : {0, 3}) {
-        painter.setPen(palette.color(QPalette::Light));
-        painter.drawLine(x, 0, x, bottom);
-        painter.setPen(palette.color(QPalette::Dark));
-        painter.drawLine(x + 1, 0, x + 1, bottom);
-    }
-}
-
 QLabel* button_label(QWidget& button, const QString& name, const QString& text) {
     auto* label = new QLabel(text, &button);
     label->setObjectName(name);
@@ -128,10 +117,9 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
     setFixedHeight(pixels(main_window_size::toolbar_height));
     build_buttons();
     build_lines();
-    Image4 = new QWidget(this);
+    Image4 = new BarGrip(this);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setGeometry(pixels(45), pixels(60), pixels(75), pixels(270));
-    Image4->installEventFilter(this);
 }
 
 void Toolbar::build_buttons() {
@@ -182,11 +170,6 @@ QPoint Toolbar::menu_position(int index) const {
 }
 
 bool Toolbar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image4) {
-        if (event->type() == QEvent::Paint)
-            paint_handle(*Image4);
-        return false;
-    }
     const int index = index_of(watched);
     if (index < 0)
         return false;
