@@ -205,7 +205,11 @@ std::optional<QString> PaneController::selected_text(int pane) const {
     const std::optional<int> row = m_lists.selected_row(pane);
     if (!row)
         return std::nullopt;
-    return m_lists.pane_model(pane).text(*row);
+    // "Keine Dateien gefunden", the only item without a picture, names no entry to act on.
+    const PaneItem& item = m_lists.pane_model(pane).items().at(*row);
+    if (item.image_key.isEmpty())
+        return std::nullopt;
+    return item.text;
 }
 
 std::optional<QString> PaneController::active_selected_text() const {

@@ -44,7 +44,7 @@ public:
     void set_view_mode(int mode);
     void reread();
 
-    // The text of the pane's selected item; empty when nothing is selected.
+    // The text of the pane's selected item; empty when nothing, or no entry, is selected.
     std::optional<QString> selected_text(int pane) const;
     std::optional<QString> active_selected_text() const;
 

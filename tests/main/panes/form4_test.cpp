@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,15 @@ TEST_F(Form4Test, EnterOpensTheSelectedFolderAndBackspaceGoesBack) {
     m_form->panes().double_click();
     EXPECT_EQ(caption(0), "C:\\Daten\\");
     EXPECT_EQ(m_launcher.records().size(), starts); // not even a listing's free-space request
+
+    // The item of an empty drive names nothing to open.
+    QFile::remove(m_drives.host("D:\\auf-d.txt"));
+    list(0, "D:\\");
+    ASSERT_EQ(m_form->pane_models[0].text(0), "Keine Dateien gefunden");
+    select(0, {"Keine Dateien gefunden"});
+    const qsizetype before_enter = m_launcher.records().size();
+    QTest::keyClick(&view(0), Qt::Key_Return);
+    EXPECT_EQ(m_launcher.records().size(), before_enter);
 }
 
 TEST_F(Form4Test, KeysRunTheirCommandsAndShiftDeleteDeletesNothing) {
