@@ -1,5 +1,7 @@
 #include "main/panes/form4.h"
+#include "main/panes/main_menus.h"
 #include "main/startup/form39.h"
+#include "main/startup/form6.h"
 #include "main/startup/main_program.h"
 
 #include "tests/support/fixed_battery.h"
@@ -10,6 +12,7 @@
 #include "common/linux_dos_fs.h"
 #include "common/services.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -117,6 +120,23 @@ TEST_F(Form39Test, WithFewerThanTwoProfilesTheWindowIsNeverShown) {
         EXPECT_EQ(program.state().profile_number, with_one ? "7" : "0");
         EXPECT_EQ(program.state().profile_name, with_one ? "Einzig" : "Standard");
     }
+}
+
+TEST_F(Form39Test, TheHelpMenuShowsTheAboutBoxWhoseLinkOpensTheHomePage) {
+    Services s = services();
+    MainProgram program(s, m_battery);
+    program.start();
+    ASSERT_NE(program.main_window(), nullptr);
+    m_desktop.on_show_modal([](QWidget& window) {
+        auto* about = qobject_cast<Form6*>(&window);
+        EXPECT_NE(about, nullptr);
+        if (about)
+            QTest::mouseClick(about->Label12, Qt::LeftButton);
+        return 1;
+    });
+    program.main_window()->menus().item("hilfe_info")->trigger();
+    EXPECT_EQ(m_desktop.modal_count(), 1);
+    EXPECT_TRUE(m_launcher.command_lines().contains("explorer " + Form6::home_page()));
 }
 
 } // namespace zr
