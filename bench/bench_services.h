@@ -17,7 +17,7 @@
 
 namespace zr::bench {
 
-class QuietDesktop final : public Desktop {
+class QuietDesktop : public Desktop {
 public:
     MessageAnswer message_box(const QString&, const QString&, MessageButtons,
                               MessageIcon) override {
@@ -38,6 +38,17 @@ public:
     QSize screen_size() const override { return {1024, 768}; }
     QRect work_area() const override { return {0, 0, 1024, 738}; }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+// A clock that moves a second each time it is read, so that waits for the next second end at
+// once and the time measured is our own.
+class HastyDesktop final : public QuietDesktop {
+public:
+    QDateTime now() const override { return m_start.addSecs(++m_reads); }
+
+private:
+    QDateTime m_start = QDateTime::currentDateTime();
+    mutable qint64 m_reads = 0;
 };
 
 class NoStart final : public LaunchHandle {

@@ -23,6 +23,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
 #include <QFrame>
@@ -274,6 +275,9 @@ void Form4::make_selected_item(int pane, int row) {
 }
 
 void Form4::give_focus(int pane) {
+    // A hidden window takes no focus.
+    if (!isVisible())
+        return;
     ListView1[at(pane)]->setFocus(Qt::OtherFocusReason);
     // An inactive window hands the focus over only once it is activated; the pane becomes
     // the active one now all the same, as the list taking the focus would make it.
@@ -340,15 +344,27 @@ void Form4::unpack_archive() {
 }
 
 void Form4::open_editor(const QString& name, const QString& folder) {
-    auto* editor = new Form58;
+    auto* editor = new Form58(m_services.fs, m_services.desktop);
     editor->setWindowTitle(FileOpening::editor_caption(name));
-    editor->load_file(m_services.fs, name);
+    editor->load_file(name);
     editor->Pfad->setText(folder);
     editor->Changes->setText(QStringLiteral("0"));
     editor->show();
 }
 
 // --- layout ---------------------------------------------------------------------------------
+
+void Form4::set_panel_widths(int additional, int additional2) {
+    m_additional_width = additional;
+    m_additional2_width = additional2;
+    Additional2->resize(pixels(additional2), Additional2->height());
+    layout_main_window();
+}
+
+void Form4::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    run_command(QStringLiteral("datei_beenden"));
+}
 
 void Form4::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

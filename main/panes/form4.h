@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/internet/internet_transfer.h"
 #include "main/panes/listing_target.h"
 #include "main/panes/navigation_host.h"
 #include "main/panes/pane_host.h"
@@ -76,6 +77,8 @@ public:
     QTimer Timer2; // open as, once the menu has closed
     QTimer Timer4; // layout, once a burst of resize events is over
     QTimer Timer5; // keep-awake
+    // The Internet transfer component the upload uses.
+    InternetTransfer Inet1;
 
     MainMenus& menus() { return *m_menus; }
     PaneController& panes() { return *m_panes; }
@@ -113,6 +116,10 @@ public:
 
     // Places the window's parts for its size and the parts shown.
     void layout_main_window();
+    // The widths of the panels Additional and Additional2 in twips, kept while hidden.
+    int additional_width() const { return m_additional_width; }
+    int additional2_width() const { return m_additional2_width; }
+    void set_panel_widths(int additional, int additional2);
     // symbolleisten_standard, symbolleisten_statusleiste and nav_ordner.
     void toggle_toolbar();
     void toggle_status_bar();
@@ -132,6 +139,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Closing the window leaves the program as "&Beenden" does.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build_bars();
@@ -153,6 +162,7 @@ private:
     std::unique_ptr<FileOpening> m_opening;
     // The width of pane 1's panel in twips, kept while the panel is hidden.
     int m_additional_width = 2775;
+    int m_additional2_width = 0;
 };
 
 } // namespace zr

@@ -1,14 +1,24 @@
 #include "main_program.h"
 
 #include "main/panes/form4.h"
+#include "main/panes/main_menus.h"
+#include "main/panes/navigation.h"
+#include "main/startup/form3.h"
+#include "main/startup/form30.h"
 #include "main/startup/form39.h"
 #include "main/startup/form6.h"
 #include "main/startup/form8.h"
+#include "main/startup/leaving.h"
+#include "main/startup/theme_commands.h"
+#include "main/tools/form53.h"
 
-#include "main/panes/navigation.h"
+#include "common/battery_source.h"
 
 #include "common/desktop.h"
 #include "common/services.h"
+
+#include <QAction>
+#include <QTimer>
 
 namespace zr {
 
@@ -31,20 +41,60 @@ Form8& MainProgram::data_window() {
     return *m_form8;
 }
 
+// The profile window stays loaded, hidden; the start-up window takes over.
 void MainProgram::hand_over() {
-    // The profile window stays loaded, hidden; the main window shows both panes at the root
-    // of the program directory's drive.
+    m_form30 = std::make_unique<Form30>();
+    const QRect area = m_services.desktop.work_area();
+    m_form30->move(area.center() - m_form30->rect().center());
+    connect(m_form30.get(), &Form30::sequence_due, this, &MainProgram::run_startup);
+    m_form30->show();
+    m_services.desktop.set_busy(true);
+}
+
+void MainProgram::run_startup() {
+    StartupSequence sequence(
+        m_state, m_services, *m_form30,
+        {[this]() -> Form4& { return load_main_window(); }, [this] { show_battery_window(); }});
+    sequence.run();
+    m_started_with = sequence.profile();
+    m_placement = sequence.placement();
+    // The start-up window goes once its timer's signal has returned.
+    QTimer::singleShot(0, this, [this] { m_form30.reset(); });
+}
+
+Form4& MainProgram::load_main_window() {
     m_form4 = std::make_unique<Form4>(m_state, m_services, data_window());
-    connect(m_form4.get(), &Form4::about_requested, this, &MainProgram::show_about_box);
-    connect(&data_window(), &Form8::layout_needed, m_form4.get(), &Form4::layout_main_window);
-    m_form4->show();
-    // Until the start-up sequence restores the profile's window parts, both panes show.
-    m_state.starting_up = 1;
-    m_form4->toggle_second_pane();
-    list_pane(1);
-    list_pane(0);
-    m_form4->give_focus(0);
-    m_state.starting_up = 0;
+    Form4* window = m_form4.get();
+    connect(window, &Form4::about_requested, this, &MainProgram::show_about_box);
+    connect(&data_window(), &Form8::layout_needed, window, &Form4::layout_main_window);
+    connect(window->menus().item("datei_beenden"), &QAction::triggered, this,
+            &MainProgram::save_profile_and_quit);
+    connect(window->menus().item("extras_optionen"), &QAction::triggered, this,
+            [this] { show_configuration(m_state, m_services, m_form4->Inet1, m_form4.get()); });
+    connect_theme_commands(*window);
+    return *window;
+}
+
+void MainProgram::show_battery_window() {
+    const SystemInformation& system = data_window().SysInfo1;
+    if (system.battery_charge() == no_battery_reading)
+        return;
+    m_form53 = std::make_unique<Form53>(m_state, system, m_services.desktop);
+    connect(m_form53.get(), &Form53::closed, this,
+            [this] { QTimer::singleShot(0, this, [this] { m_form53.reset(); }); });
+    m_form53->show();
+}
+
+void MainProgram::save_profile_and_quit() {
+    // A second request while the exit dialog or an editor's question is open is the same one.
+    if (m_leaving || !m_form4)
+        return;
+    m_leaving = true;
+    const bool leave =
+        Leaving(m_state, m_services, *m_form4).save_profile_and_quit(m_started_with, m_placement);
+    m_leaving = false;
+    if (leave)
+        emit quit_requested();
 }
 
 void MainProgram::show_about_box() {
@@ -52,11 +102,6 @@ void MainProgram::show_about_box() {
     connect(&about, &Form6::home_page_clicked, this,
             [this](QString address) { m_form4->navigation().open_web_address(address); });
     m_services.desktop.show_modal(about);
-}
-
-void MainProgram::list_pane(int pane) {
-    m_state.active_pane = pane;
-    m_form4->list_folder();
 }
 
 } // namespace zr

@@ -33,6 +33,10 @@ QString ProfileFiles::general_file() const {
     return m_dir + QStringLiteral("general.inf");
 }
 
+bool ProfileFiles::profile_is_new(const QString& profile_number) const {
+    return is_new_profile(read_exact(m_fs, profile_file(profile_number)).value_or(QByteArray()));
+}
+
 ProfileSettings ProfileFiles::read_profile(const QString& profile_number,
                                            QSizeF screen_twips) const {
     const Result<QByteArray> content = read_exact(m_fs, profile_file(profile_number));

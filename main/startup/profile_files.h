@@ -17,6 +17,8 @@ public:
     QString profile_file(const QString& profile_number) const;
     QString general_file() const;
 
+    // Whether the profile counts as new: no file, or no second line.
+    bool profile_is_new(const QString& profile_number) const;
     // The profile as start-up reads it; a missing or unreadable file reads as a new profile.
     ProfileSettings read_profile(const QString& profile_number, QSizeF screen_twips) const;
     // "general.inf" laid over base; a missing or unreadable file leaves base as it is.

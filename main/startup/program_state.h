@@ -31,6 +31,7 @@ struct ProgramState {
     std::array<QString, 4> general_lines;  // lines 3 to 6 of "general.inf"
     std::array<QString, 10> profile_flags; // flags 1 to 10 at [0] to [9]
     QString profile_line29;
+    int battery_check_done = 0; // 1 once the battery window has checked for a low charge
 
     // Set by the pane lists.
     std::array<QString, 2> pointed_item; // the entry last pointed at, by pane

@@ -164,7 +164,9 @@ TEST_F(Form4Test, KeysRunTheirCommandsAndShiftDeleteDeletesNothing) {
         EXPECT_EQ(triggered, expected) << "key " << c.key;
         EXPECT_EQ(m_state.modifier_key, 0) << "key " << c.key;
     }
-    QApplication::closeAllWindows(); // the editor window F4 opened
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<Form58*>(window))
+            editor->close(); // the one F4 opened
 }
 
 TEST_F(Form4Test, TheSelectionSummaryCountsItemsAndAddsFileSizes) {

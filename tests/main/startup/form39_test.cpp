@@ -1,5 +1,6 @@
 #include "main/panes/form4.h"
 #include "main/panes/main_menus.h"
+#include "main/startup/form30.h"
 #include "main/startup/form39.h"
 #include "main/startup/form6.h"
 #include "main/startup/main_program.h"
@@ -82,6 +83,8 @@ TEST_F(Form39Test, ShowsTwoProfilesAndConfirmsTheDoubleClickedOne) {
     EXPECT_EQ(program.state().profile_number, "2");
     EXPECT_EQ(program.state().profile_name, QString::fromUtf8("Jürgen"));
     EXPECT_FALSE(form->isVisible());
+    ASSERT_NE(program.startup_window(), nullptr);
+    emit program.startup_window()->sequence_due();
     ASSERT_NE(program.main_window(), nullptr);
     EXPECT_TRUE(program.main_window()->isVisible());
 }
@@ -115,6 +118,8 @@ TEST_F(Form39Test, WithFewerThanTwoProfilesTheWindowIsNeverShown) {
         MainProgram program(s, m_battery);
         program.start();
         EXPECT_FALSE(program.profile_window()->isVisible());
+        ASSERT_NE(program.startup_window(), nullptr);
+        emit program.startup_window()->sequence_due();
         ASSERT_NE(program.main_window(), nullptr);
         EXPECT_TRUE(program.main_window()->isVisible());
         EXPECT_EQ(program.state().profile_number, with_one ? "7" : "0");
@@ -126,6 +131,7 @@ TEST_F(Form39Test, TheHelpMenuShowsTheAboutBoxWhoseLinkOpensTheHomePage) {
     Services s = services();
     MainProgram program(s, m_battery);
     program.start();
+    emit program.startup_window()->sequence_due();
     ASSERT_NE(program.main_window(), nullptr);
     m_desktop.on_show_modal([](QWidget& window) {
         auto* about = qobject_cast<Form6*>(&window);
