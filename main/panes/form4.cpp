@@ -81,8 +81,10 @@ Form4::Form4(ProgramState& state, Services& services, Form8& data, QWidget* pare
     connect(&Timer5, &QTimer::timeout, this,
             [this] { (void)keep_awake_tick(m_state, m_services.fs); });
     Timer5.start();
-    for (int pane = 0; pane < 2; ++pane)
+    for (int pane = 0; pane < 2; ++pane) {
         connect_pane(pane);
+        connect_drops(pane);
+    }
     connect_main_window_commands(*this);
     fill_drive_box();
     resize(900, 600);
@@ -212,6 +214,24 @@ void Form4::connect_pane(int pane) {
         m_panes->mouse_move(pane, twips.x(), twips.y(), item);
     });
     connect(list, &PaneList::column_clicked, this, [panes](int column) { panes->sort_by(column); });
+}
+
+// Only a drag from the other pane of this window is taken: the drop copies that pane's
+// selection and never reads the dragged data, so a drag from elsewhere would copy the wrong
+// entries.
+void Form4::connect_drops(int pane) {
+    PaneList* list = ListView1[at(pane)];
+    const PaneList* other = ListView1[at(1 - pane)];
+    list->set_drop_filter([other](const QObject* source) { return other->is_source_of(source); });
+    connect(list, &PaneList::drag_moved, this, [this, list, pane](QPoint point) {
+        const std::optional<int> row = list->row_at(point);
+        hovered_item[at(pane)] = row ? pane_models[at(pane)].text(*row) : QString();
+    });
+    connect(list, &PaneList::dropped, this, [this, pane](QPoint) {
+        m_state.active_pane = 1 - pane;
+        m_state.drop_pane = pane;
+        m_menus->menue_k4->popup(QCursor::pos());
+    });
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* event) {

@@ -73,6 +73,9 @@ public:
     QTextEdit* RichTextBox1;
     QLabel* Picture6;
 
+    // The item under the pointer at the last drag movement over each pane; empty on no item.
+    std::array<QString, 2> hovered_item;
+
     QTimer Timer1; // hover selection
     QTimer Timer2; // open as, once the menu has closed
     QTimer Timer4; // layout, once a burst of resize events is over
@@ -148,6 +151,7 @@ private:
     void build_panes();
     void build_status_bar();
     void connect_pane(int pane);
+    void connect_drops(int pane);
     void address_entered();
     void drive_box_changed(int index);
     void open_as_tick();

@@ -2,6 +2,7 @@
 
 #include "main/panes/main_window_layout.h"
 
+#include <QDropEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -131,6 +132,10 @@ void PaneList::set_up_view(QAbstractItemView& view) {
     view.setSelectionModel(m_selection);
     view.setSelectionMode(QAbstractItemView::ExtendedSelection);
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setDragEnabled(true);
+    view.setDragDropMode(QAbstractItemView::DragDrop);
+    view.setDefaultDropAction(Qt::CopyAction);
+    view.viewport()->setAcceptDrops(true);
     view.setMouseTracking(true);
     view.installEventFilter(this);
     view.viewport()->installEventFilter(this);
@@ -226,6 +231,10 @@ bool PaneList::eventFilter(QObject* watched, QEvent* event) {
         if (watched == current_view()->viewport())
             emit mouse_moved(static_cast<QMouseEvent*>(event)->position().toPoint());
         return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return watched == current_view()->viewport() && drag_event(event);
     default:
         return false;
     }
@@ -250,6 +259,37 @@ bool PaneList::key_event(QEvent* event) {
     // Ctrl+A and Ctrl+R are the panes' own; the view must not select on its own as well.
     return is_command_key(code) || (key->modifiers() & Qt::ControlModifier &&
                                     (key->key() == Qt::Key_A || key->key() == Qt::Key_R));
+}
+
+void PaneList::edit_name(int row) {
+    const QModelIndex index = m_model.index(row, 0);
+    current_view()->setCurrentIndex(index);
+    current_view()->edit(index);
+}
+
+void PaneList::set_drop_filter(std::function<bool(const QObject* source)> accepts) {
+    m_accepts_drop = std::move(accepts);
+}
+
+bool PaneList::is_source_of(const QObject* source) const {
+    return source && (source == m_list || source == m_details);
+}
+
+// Drops are the window's business; the views never act on them themselves.
+bool PaneList::drag_event(QEvent* event) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!m_accepts_drop || !m_accepts_drop(drop->source())) {
+        drop->ignore();
+        return true;
+    }
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    const QPoint point = drop->position().toPoint();
+    if (event->type() == QEvent::Drop)
+        emit dropped(point);
+    else
+        emit drag_moved(point);
+    return true;
 }
 
 template <typename View> void PaneList::report_from(View& view) {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include <optional>
 
 class QAbstractItemView;
@@ -36,6 +38,12 @@ public:
     std::optional<int> row_at(const QPoint& viewport_point) const;
     // The pixel offset of the current view's viewport within this widget.
     QPoint viewport_offset() const;
+    // Starts editing the name of the row.
+    void edit_name(int row);
+    // Decides whether a drag coming from source may be dropped here.
+    void set_drop_filter(std::function<bool(const QObject* source)> accepts);
+    // Whether the drag or drop event's source is one of this list's views.
+    bool is_source_of(const QObject* source) const;
 
 signals:
     void focus_gained();
@@ -47,6 +55,9 @@ signals:
     void mouse_moved(QPoint viewport_point);
     void mouse_released(int button, QPoint viewport_point);
     void column_clicked(int column);
+    // A drag this list accepts moved over it, or was dropped, at a point of the viewport.
+    void drag_moved(QPoint viewport_point);
+    void dropped(QPoint viewport_point);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,12 +66,14 @@ private:
     void set_up_view(QAbstractItemView& view);
     template <typename View> void report_from(View& view);
     bool key_event(QEvent* event);
+    bool drag_event(QEvent* event);
 
     QAbstractItemModel& m_model;
     QStackedLayout* m_stack;
     QListView* m_list;
     QTreeView* m_details;
     QItemSelectionModel* m_selection;
+    std::function<bool(const QObject* source)> m_accepts_drop;
 };
 
 } // namespace zr

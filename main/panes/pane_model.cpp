@@ -50,6 +50,37 @@ void PaneModel::order_items() {
     });
 }
 
+void PaneModel::set_text(int row, const QString& text) {
+    if (row < 0 || row >= m_items.size())
+        return;
+    m_items[row].text = text;
+    emit dataChanged(index(row, 0), index(row, 0));
+}
+
+void PaneModel::append_item(const PaneItem& item) {
+    const int row = static_cast<int>(m_items.size());
+    beginInsertRows({}, row, row);
+    m_items.append(item);
+    endInsertRows();
+}
+
+Qt::ItemFlags PaneModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags result = QAbstractTableModel::flags(index);
+    if (!index.isValid())
+        return result;
+    result |= Qt::ItemIsDragEnabled;
+    if (m_editing_allowed && index.column() == 0)
+        result |= Qt::ItemIsEditable;
+    return result;
+}
+
+bool PaneModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || index.column() != 0)
+        return false;
+    emit rename_requested(index.row(), value.toString());
+    return false;
+}
+
 int PaneModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_items.size());
 }
@@ -64,6 +95,7 @@ QVariant PaneModel::data(const QModelIndex& index, int role) const {
     const PaneItem& item = m_items[index.row()];
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
         return column_text(item, index.column());
     case image_key_role:
         return index.column() == 0 ? QVariant(item.image_key) : QVariant();

@@ -34,10 +34,22 @@ public:
     int view_mode() const { return m_view_mode; }
     void set_view_mode(int mode) { m_view_mode = mode; }
 
+    // Items may be dragged, and their name edited while editing is allowed; an edited name
+    // is only asked for (rename_requested), the item changes through set_text.
+    void set_editing_allowed(bool allowed) { m_editing_allowed = allowed; }
+    void set_text(int row, const QString& text);
+    // Adds an item at the end, as a new folder does.
+    void append_item(const PaneItem& item);
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    void rename_requested(int row, const QString& new_text);
 
 private:
     void order_items();
@@ -46,6 +58,7 @@ private:
     bool m_sorted = false;
     int m_sort_key = 0;
     int m_view_mode = list_view;
+    bool m_editing_allowed = false;
 };
 
 } // namespace zr

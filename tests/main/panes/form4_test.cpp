@@ -307,8 +307,12 @@ TEST_F(Form4Test, HidingBarsMovesThePanesAndAResizeBurstIsLaidOutOnce) {
 
     for (const int width : {700, 720, 740})
         m_form->resize(width, 500);
+    QCoreApplication::sendPostedEvents();
+    // The burst is laid out once its timer fires, not on each resize.
     EXPECT_TRUE(m_form->Timer4.isActive());
-    QTest::qWait(20);
+    EXPECT_NE(m_form->Additional_b->width(), 740 - 4);
+    for (int tries = 0; tries < 500 && m_form->Timer4.isActive(); ++tries)
+        QTest::qWait(10);
     EXPECT_FALSE(m_form->Timer4.isActive());
     EXPECT_EQ(m_form->Additional_b->width(), 740 - 4);
 }
