@@ -89,6 +89,9 @@ public:
     virtual Status set_modified(const QString& path, const QDateTime& local_time) = 0;
     // Decided by device and inode.
     virtual bool same_file(const QString& a, const QString& b) const = 0;
+    // Whether both entries, not followed through links, lie on one file system (one device);
+    // false when either cannot be read.
+    virtual bool same_file_system(const QString& a, const QString& b) const = 0;
     // Whether a recursive walk may go into this folder: not a link, not a pseudo file
     // system, not another drive's root.
     virtual bool may_walk_into(const QString& folder) const = 0;

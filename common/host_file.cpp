@@ -204,9 +204,19 @@ Status HostFile::copy(const QString& from, const QString& to) {
         return ErrorCode::path_access;
     if (const Status target = check_target(to); !target)
         return target;
-    if (S_ISLNK(source.st_mode))
-        return copy_link(from, to);
     struct stat existing {};
+    if (S_ISLNK(source.st_mode)) {
+        // A link never takes the place of itself or of the file it leads to.
+        struct stat led_to {};
+        const bool target_exists = lstat(native(to).constData(), &existing) == 0;
+        const auto is = [&](const struct stat& info) {
+            return existing.st_dev == info.st_dev && existing.st_ino == info.st_ino;
+        };
+        if (target_exists &&
+            (is(source) || (stat(native(from).constData(), &led_to) == 0 && is(led_to))))
+            return ErrorCode::path_access;
+        return copy_link(from, to);
+    }
     if (lstat(native(to).constData(), &existing) == 0 && existing.st_dev == source.st_dev &&
         existing.st_ino == source.st_ino)
         return ErrorCode::path_access;

@@ -186,6 +186,11 @@ QString LinuxDosFs::host_of(const Resolved& resolved) {
 }
 
 QString LinuxDosFs::reading_host_of(const Resolved& resolved) const {
+    // A path that exists as written needs no look-up part by part.
+    const QString whole = host_of(resolved);
+    struct stat whole_info {};
+    if (host_lstat(whole, whole_info))
+        return whole;
     QString host = resolved.drive.host_root;
     for (qsizetype i = 0; i < resolved.parts.size(); ++i) {
         const QString exact = HostPath::joined(host, {resolved.parts[i]});
@@ -461,6 +466,15 @@ bool LinuxDosFs::same_file(const QString& a, const QString& b) const {
     struct stat info_b {};
     return host_a && host_b && host_stat(*host_a, info_a) && host_stat(*host_b, info_b) &&
            info_a.st_dev == info_b.st_dev && info_a.st_ino == info_b.st_ino;
+}
+
+bool LinuxDosFs::same_file_system(const QString& a, const QString& b) const {
+    const Result<QString> host_a = host_path(a);
+    const Result<QString> host_b = host_path(b);
+    struct stat info_a {};
+    struct stat info_b {};
+    return host_a && host_b && host_lstat(*host_a, info_a) && host_lstat(*host_b, info_b) &&
+           info_a.st_dev == info_b.st_dev;
 }
 
 bool LinuxDosFs::is_other_drive_root(const QString& host_folder, QChar own_letter) const {

@@ -51,6 +51,7 @@ public:
     Result<QDateTime> modified(const QString& path) const override;
     Status set_modified(const QString& path, const QDateTime& local_time) override;
     bool same_file(const QString& a, const QString& b) const override;
+    bool same_file_system(const QString& a, const QString& b) const override;
     bool may_walk_into(const QString& folder) const override;
 
     Status make_folder(const QString& path) override;

@@ -1,6 +1,11 @@
 #include "form4.h"
 
 #include "main/editor/form58.h"
+#include "main/fileops/copy_command.h"
+#include "main/fileops/delete_command.h"
+#include "main/fileops/form13.h"
+#include "main/fileops/label_editing.h"
+#include "main/fileops/new_folder.h"
 #include "main/panes/file_opening.h"
 #include "main/panes/folder_listing.h"
 #include "main/panes/free_space_query.h"
@@ -75,6 +80,10 @@ Form4::Form4(ProgramState& state, Services& services, Form8& data, QWidget* pare
                                                 services.desktop, *this);
     m_opening = std::make_unique<FileOpening>(state, services.fs, services.launcher,
                                               services.desktop, *this, *m_navigation);
+    m_label_editing = std::make_unique<LabelEditing>(state, services.fs);
+    m_copy = std::make_unique<CopyContext>(
+        CopyContext{state, services, data, [this](int pane) { return selected_names(pane); },
+                    [this] { list_folder(); }, this});
     connect(&Timer1, &QTimer::timeout, this, [this] { m_panes->hover_tick(); });
     connect(&Timer2, &QTimer::timeout, this, &Form4::open_as_tick);
     connect(&Timer4, &QTimer::timeout, this, &Form4::layout_main_window);
@@ -213,6 +222,8 @@ void Form4::connect_pane(int pane) {
         const QPoint twips = (point + list->viewport_offset()) * twips_per_pixel;
         m_panes->mouse_move(pane, twips.x(), twips.y(), item);
     });
+    connect(&pane_models[at(pane)], &PaneModel::rename_requested, this,
+            [this, pane](int row, const QString& text) { label_edited(pane, row, text); });
     connect(list, &PaneList::column_clicked, this, [panes](int column) { panes->sort_by(column); });
 }
 
@@ -501,6 +512,78 @@ void Form4::pop_up_cd_menu() {
 void Form4::show_help_topics() {
     show_help_topic(m_services.fs, m_services.launcher, m_services.desktop, m_state.program_dir,
                     QStringLiteral("03"), true);
+}
+
+void Form4::new_folder() {
+    const std::optional<PaneItem> row = NewFolder(m_services.fs, m_services.desktop).make();
+    if (!row)
+        return;
+    const int pane = m_state.active_pane;
+    PaneModel& model = pane_models[at(pane)];
+    model.append_item(*row);
+    const int new_row = model.rowCount() - 1;
+    ListView1[at(pane)]->select_all(false);
+    ListView1[at(pane)]->make_selected_item(new_row);
+    give_focus(pane);
+    if (m_label_editing->before_label_edit(row->text))
+        edit_label(new_row);
+}
+
+void Form4::start_rename() {
+    const int pane = m_state.active_pane;
+    const std::optional<int> row = ListView1[at(pane)]->selected_row();
+    if (row && m_label_editing->before_label_edit(m_panes->selected_text(pane)))
+        edit_label(*row);
+}
+
+void Form4::edit_label(int row) {
+    const int pane = m_state.active_pane;
+    pane_models[at(pane)].set_editing_allowed(true);
+    ListView1[at(pane)]->edit_name(row);
+}
+
+void Form4::label_edited(int pane, int row, const QString& text) {
+    PaneModel& model = pane_models[at(pane)];
+    model.set_editing_allowed(false);
+    const LabelEditEnd end = m_label_editing->after_label_edit(text);
+    model.set_text(row, end.shown_text);
+}
+
+void Form4::copy_selection() {
+    copy_command(*m_copy);
+}
+
+void Form4::delete_selection() {
+    DeleteContext context{m_state,
+                          m_services.fs,
+                          m_services.desktop,
+                          m_data,
+                          selected_names(m_state.active_pane),
+                          [this] { list_folder(); },
+                          this};
+    delete_command(context);
+}
+
+void Form4::drop_chosen(const QString& item_name) {
+    const std::optional<DropChoice> choice = drop_choice(item_name);
+    if (!choice)
+        return;
+    const int pane = m_state.drop_pane;
+    drop_onto_pane(*m_copy, 1 - pane, pane, hovered_item[at(pane)], *choice);
+}
+
+QStringList Form4::selected_names(int pane) const {
+    const PaneModel& model = pane_models[at(pane)];
+    QStringList names;
+    for (const int row : ListView1[at(pane)]->selected_rows())
+        if (model.items().at(row).is_entry())
+            names << model.text(row);
+    return names;
+}
+
+void Form4::show_file_properties() {
+    PropertiesContext context{m_state, m_services, m_panes->active_selected_text(), this};
+    zr::show_file_properties(context);
 }
 
 void Form4::fill_drive_box() {

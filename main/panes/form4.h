@@ -23,6 +23,8 @@ class QTextEdit;
 namespace zr {
 
 class FileOpening;
+struct CopyContext;
+class LabelEditing;
 class Form8;
 class MainMenus;
 class MenuStrip;
@@ -132,6 +134,19 @@ public:
     void pop_up_cd_menu();
     // hilfe_zrhilfe
     void show_help_topics();
+    // datei_neu_ordner: a new folder with the next free name, its name edited at once.
+    void new_folder();
+    // datei_umbenennen: edits the name of the selected entry.
+    void start_rename();
+    // datei_eigenschaften: attributes and time of the selected entry.
+    void show_file_properties();
+    // kopierennach_anderesziel, and the drop menu's items after a drop.
+    void copy_selection();
+    // datei_löschen: the active pane's selection, after the question.
+    void delete_selection();
+    void drop_chosen(const QString& item_name);
+    // The texts of the pane's selected items that name entries.
+    QStringList selected_names(int pane) const;
     // Fills the drive box from the hidden data window's drive list.
     void fill_drive_box();
 
@@ -155,6 +170,8 @@ private:
     void address_entered();
     void drive_box_changed(int index);
     void open_as_tick();
+    void edit_label(int row);
+    void label_edited(int pane, int row, const QString& text);
     bool splitter_event(QEvent* event);
 
     ProgramState& m_state;
@@ -164,6 +181,8 @@ private:
     std::unique_ptr<PaneController> m_panes;
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<FileOpening> m_opening;
+    std::unique_ptr<LabelEditing> m_label_editing;
+    std::unique_ptr<CopyContext> m_copy;
     // The width of pane 1's panel in twips, kept while the panel is hidden.
     int m_additional_width = 2775;
     int m_additional2_width = 0;

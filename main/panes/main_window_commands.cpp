@@ -34,6 +34,14 @@ std::function<void(Form4&)> as(const char* other) {
 const Command commands[] = {
     {"datei_bearbeiten", [](Form4& w) { w.file_opening().edit(selected(w)); }},
     {"datei_dos", [](Form4& w) { w.file_opening().start_dos_prompt(); }},
+    {"datei_neu_ordner", [](Form4& w) { w.new_folder(); }},
+    {"kopierennach_anderesziel", [](Form4& w) { w.copy_selection(); }},
+    {"datei_löschen", [](Form4& w) { w.delete_selection(); }},
+    {"k4_kopieren", [](Form4& w) { w.drop_chosen(QStringLiteral("k4_kopieren")); }},
+    {"k4_verschieben", [](Form4& w) { w.drop_chosen(QStringLiteral("k4_verschieben")); }},
+    {"k4_abbrechen", [](Form4& w) { w.drop_chosen(QStringLiteral("k4_abbrechen")); }},
+    {"datei_umbenennen", [](Form4& w) { w.start_rename(); }},
+    {"datei_eigenschaften", [](Form4& w) { w.show_file_properties(); }},
     {"symbolleisten_standard", [](Form4& w) { w.toggle_toolbar(); }},
     {"symbolleisten_statusleiste", [](Form4& w) { w.toggle_status_bar(); }},
     {"nav_ordner", [](Form4& w) { w.toggle_second_pane(); }},
@@ -67,6 +75,7 @@ const Command commands[] = {
     {"k2_kopierennach", as("kopierennach_anderesziel")},
     {"k2_löschen", as("datei_löschen")},
     {"k2_eigenschaften", as("datei_eigenschaften")},
+    {"k2_umbenennen", as("datei_umbenennen")},
 };
 
 // The toolbar buttons by index.

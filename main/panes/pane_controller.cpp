@@ -205,9 +205,8 @@ std::optional<QString> PaneController::selected_text(int pane) const {
     const std::optional<int> row = m_lists.selected_row(pane);
     if (!row)
         return std::nullopt;
-    // "Keine Dateien gefunden", the only item without a picture, names no entry to act on.
     const PaneItem& item = m_lists.pane_model(pane).items().at(*row);
-    if (item.image_key.isEmpty())
+    if (!item.is_entry())
         return std::nullopt;
     return item.text;
 }

@@ -11,6 +11,9 @@ struct PaneItem {
     QString type;     // sub-item 2
     QString modified; // sub-item 3
     QString image_key;
+
+    // Whether the item names an entry; "Keine Dateien gefunden" has no picture and names none.
+    bool is_entry() const { return !image_key.isEmpty(); }
 };
 
 } // namespace zr

@@ -242,6 +242,20 @@ TEST_F(DosChangesTest, SameFileIsDecidedByInode) {
     EXPECT_FALSE(fs().same_file("C:\\d\\a", "C:\\d\\missing"));
 }
 
+TEST_F(DosChangesTest, SameFileSystemIsDecidedByDevice) {
+    QTemporaryDir other(QStringLiteral("/dev/shm/zr-device-XXXXXX"));
+    if (!other.isValid() || host_stat(other.path()).st_dev == host_stat(m_drives.base()).st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    m_drives.settings().put("drives", "s", other.path());
+    m_drives.make_file("C:\\d\\a");
+    m_drives.make_link("C:\\d\\to-other", other.path());
+    LinuxDosFs& layer = m_drives.rebuild_fs();
+    EXPECT_TRUE(layer.same_file_system("C:\\d", "C:\\d\\a"));
+    EXPECT_TRUE(layer.same_file_system("C:\\d", "C:\\d\\to-other")); // the link itself
+    EXPECT_FALSE(layer.same_file_system("C:\\d", "S:\\"));
+    EXPECT_FALSE(layer.same_file_system("C:\\d", "C:\\d\\missing"));
+}
+
 TEST_F(DosChangesTest, RemovesFoldersAndFilesWithTheirErrors) {
     m_drives.make_folder("C:\\d\\full");
     m_drives.make_file("C:\\d\\full\\x");

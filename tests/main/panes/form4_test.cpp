@@ -1,4 +1,6 @@
 #include "main/editor/form58.h"
+#include "main/fileops/form10.h"
+#include "main/fileops/form14.h"
 #include "main/panes/form4.h"
 #include "main/panes/main_menus.h"
 #include "main/panes/pane_controller.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -372,6 +376,57 @@ TEST_F(Form4Test, TheRightButtonPopsUpTheFileMenu) {
     QTest::mouseClick(view(0).viewport(), Qt::RightButton, {}, view(0).visualRect(item).center());
     EXPECT_TRUE(m_form->menus().menue_k2->isVisible());
     m_form->menus().menue_k2->hide();
+}
+
+TEST_F(Form4Test, NewFolderAndRenameEditTheNameInThePane) {
+    focus(0);
+    QTest::keyClick(&view(0), Qt::Key_F7);
+    ASSERT_TRUE(m_drives.host_exists("C:\\Daten\\Neuer Ordner"));
+    const int row = row_of(0, "Neuer Ordner");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(pane(0).selected_row(), row);
+    EXPECT_EQ(m_state.rename_old_name, "Neuer Ordner");
+
+    // The edited name arrives as the view's editor commits it.
+    PaneModel& model = m_form->pane_models[0];
+    model.setData(model.index(row, 0), "Briefe", Qt::EditRole);
+    EXPECT_TRUE(m_drives.host_exists("C:\\Daten\\Briefe"));
+    EXPECT_EQ(model.text(row), "Briefe");
+
+    // F6 renames the selected entry; a name that exists is refused and the old one shown.
+    select(0, {"a.txt"});
+    QTest::keyClick(&view(0), Qt::Key_F6);
+    model.setData(model.index(row_of(0, "a.txt"), 0), "b.txt", Qt::EditRole);
+    EXPECT_TRUE(m_drives.host_exists("C:\\Daten\\a.txt"));
+    EXPECT_GE(row_of(0, "a.txt"), 0);
+    EXPECT_EQ(m_drives.content("C:\\Daten\\b.txt").size(), 234);
+}
+
+TEST_F(Form4Test, F5AndADropCopyTheSelectionOfTheActivePane) {
+    m_desktop.on_show_modal([](QWidget& window) {
+        if (auto* destination = qobject_cast<Form10*>(&window)) {
+            destination->Combo1->setEditText("D:\\");
+            destination->Command1->click();
+        } else if (auto* progress = qobject_cast<Form14*>(&window)) {
+            progress->timer1_timer();
+        }
+        return 0;
+    });
+    focus(0);
+    select(0, {"a.txt"});
+    QTest::keyClick(&view(0), Qt::Key_F5);
+    EXPECT_EQ(m_drives.content("D:\\a.txt").size(), 1000);
+
+    // A drop of pane 1's selection onto the folder item Sub of pane 0.
+    list(1, "D:\\");
+    select(1, {"auf-d.txt"});
+    m_form->hovered_item[0] = "Sub";
+    m_state.drop_pane = 0;
+    m_form->menus().item("k4_abbrechen")->trigger();
+    EXPECT_FALSE(m_drives.host_exists("C:\\Daten\\Sub\\auf-d.txt"));
+    m_form->menus().item("k4_verschieben")->trigger();
+    EXPECT_TRUE(m_drives.host_exists("C:\\Daten\\Sub\\auf-d.txt"));
+    EXPECT_FALSE(m_drives.host_exists("D:\\auf-d.txt"));
 }
 
 } // namespace zr

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/dir_entry.h"
+#include "common/result.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace zr {
+
+class CopyProgress;
+class Desktop;
+class DosFs;
+struct ProgramState;
+
+// What one copy pass works on: the names in list order, the source folder S (ending in "\"),
+// the destination text as typed and the move flag.
+struct CopyJob {
+    QStringList names;
+    QString source_folder;
+    QString destination_text;
+    bool move = false;
+};
+
+// The copy pass: copies every named entry of the source folder into the destination, a
+// folder with all the files below it. A failed file copy is offered again through the error
+// dialog; failures inside a folder copy pass silently. With the move flag a file's source
+// goes once its copy is complete; folders always stay.
+class CopyPass {
+public:
+    // Events run at most this often while the pass goes on; labels and the cancel request are
+    // still handled for every file.
+    static constexpr qint64 pump_interval_ms = 33;
+
+    CopyPass(ProgramState& state, DosFs& fs, Desktop& desktop, CopyProgress& progress);
+
+    void run(const CopyJob& job);
+
+private:
+    void copy_file_entry(const QString& name, bool move);
+    void copy_folder_entry(const QString& name);
+    void copy_folder_tree(const QString& folder, const QString& name);
+    // Copies one entry as a whole; the error number when it did not.
+    Status copy_entry(const QString& from, const QString& to, DirEntry& source) const;
+    bool is_same_entry(const QString& from, const QString& to, const DirEntry& source) const;
+    // Repeats the action through the error dialog until it succeeds or the user declines.
+    bool with_retry(const std::function<Status()>& action);
+    void remove_moved_source(const QString& from, const QString& to, const DirEntry& source);
+    void make_folders_on_the_way(const QString& target);
+    void pump();
+    void set_busy(bool busy);
+
+    ProgramState& m_state;
+    DosFs& m_fs;
+    Desktop& m_desktop;
+    CopyProgress& m_progress;
+    QString m_source;
+    QString m_destination;
+    QSet<QString> m_folders_tried;
+    QString m_last_folder;
+    QDateTime m_last_pump;
+    bool m_busy = false;
+};
+
+// Lists both panes again, pane 0 first, each from its own folder, and leaves the active pane,
+// the current directory and navigate_target as the active pane had them.
+void refill_both_panes(ProgramState& state, DosFs& fs, const std::function<void()>& list_folder);
+
+} // namespace zr

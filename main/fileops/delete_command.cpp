@@ -1,0 +1,29 @@
+#include "delete_command.h"
+
+#include "main/fileops/deletion.h"
+#include "main/fileops/form19.h"
+
+#include "common/desktop.h"
+#include "common/dos_fs.h"
+
+#include <QLabel>
+
+namespace zr {
+
+void delete_command(DeleteContext& context) {
+    Deletion deletion(context.state, context.fs, context.desktop, context.data);
+    const QString question = deletion.take_selection(context.selected);
+    if (question.isEmpty())
+        return;
+    Form19 form(deletion, context.parent);
+    form.Label1->setText(question);
+    context.desktop.show_modal(form);
+    form.hide();
+    if (!form.deleted())
+        return;
+    (void)context.fs.change_directory(deletion.start_directory());
+    if (context.list_folder)
+        context.list_folder();
+}
+
+} // namespace zr

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace zr {
+
+class Desktop;
+class DosFs;
+class Form8;
+struct ProgramState;
+
+// What the delete command needs of the main window.
+struct DeleteContext {
+    ProgramState& state;
+    DosFs& fs;
+    Desktop& desktop;
+    Form8& data;
+    // The texts of the active pane's selected items that name entries (not the placeholder
+    // "Keine Dateien gefunden").
+    QStringList selected;
+    // Lists the active pane's folder again.
+    std::function<void()> list_folder;
+    QWidget* parent = nullptr;
+};
+
+// "&Löschen" (datei_löschen, k2_löschen, Del): asks in Form19, deletes the selected entries
+// permanently on "Ja" and lists the active pane again. Nothing happens when nothing is
+// selected.
+void delete_command(DeleteContext& context);
+
+} // namespace zr

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/result.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace zr {
+
+class DosFs;
+struct ProgramState;
+
+// How a label editing ended: the renaming, or why none was made, and the item's text.
+struct LabelEditEnd {
+    Status renamed;
+    QString shown_text; // the new name, or the old one again when nothing was renamed
+};
+
+// Renaming an entry of the current directory by editing its label in the active pane.
+class LabelEditing {
+public:
+    LabelEditing(ProgramState& state, DosFs& fs);
+
+    // The editing is to begin on the item with this text (empty: no entry is selected). Keeps
+    // the text in rename_old_name; whether the editing may start.
+    bool before_label_edit(const std::optional<QString>& item_text);
+    // The editing ended with the typed text (empty: cancelled). Renames the entry called
+    // rename_old_name to it; never replaces an entry, never moves one to another folder.
+    LabelEditEnd after_label_edit(const std::optional<QString>& typed_text);
+
+    // Whether the text names one entry of the current directory and no other place.
+    static bool is_plain_name(const QString& text);
+
+private:
+    ProgramState& m_state;
+    DosFs& m_fs;
+};
+
+} // namespace zr

@@ -1,0 +1,418 @@
+#include "main/fileops/copy_pass.h"
+#include "main/fileops/copy_progress.h"
+#include "main/startup/program_state.h"
+
+#include "tests/main/fileops/host_tree.h"
+#include "tests/support/scripted_desktop.h"
+#include "tests/support/temp_drives.h"
+
+#include "common/file_attributes.h"
+#include "common/linux_dos_fs.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <deque>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zr {
+
+namespace {
+
+// The progress window as the pass sees it: records what it shows, answers the error dialog
+// from a script.
+class RecordingProgress final : public CopyProgress {
+public:
+    explicit RecordingProgress(ProgramState& state) : m_state(state) {}
+
+    void show_paths(const QString& source, const QString& target) override {
+        paths.append({source, target});
+        if (on_show)
+            on_show();
+    }
+    void set_progress(int percent) override { percents.append(percent); }
+    bool cancel_requested() const override { return cancel; }
+    void ask_to_repeat() override {
+        codes.append(m_state.error_choice);
+        m_state.error_choice = answers.empty() ? 0 : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        if (on_error)
+            on_error();
+    }
+
+    QList<QPair<QString, QString>> paths;
+    QList<int> percents;
+    QList<int> codes;
+    std::deque<int> answers;
+    bool cancel = false;
+    std::function<void()> on_show;
+    std::function<void()> on_error;
+
+private:
+    ProgramState& m_state;
+};
+
+QByteArray link_text(const QString& host_path) {
+    QByteArray target(4096, '\0');
+    const ssize_t size = readlink(QFile::encodeName(host_path).constData(), target.data(),
+                                  std::size_t(target.size()));
+    return size < 0 ? QByteArray() : target.left(size);
+}
+
+class CopyPassTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_drives.make_folder("C:\\S");
+        m_drives.make_folder("D:\\Ziel");
+    }
+
+    void run(const QStringList& names, const QString& destination, bool move = false,
+             const QString& source = "C:\\S\\") {
+        CopyPass(m_state, m_drives.fs(), m_desktop, m_progress)
+            .run({names, source, destination, move});
+        EXPECT_EQ(m_desktop.busy_depth(), 0);
+    }
+    QStringList tree(const QString& dos_folder) {
+        return test::host_tree(dos_folder.size() == 3 ? m_drives.root(dos_folder[0])
+                                                      : m_drives.host(dos_folder));
+    }
+
+    test::TempDrives m_drives{"CD"};
+    test::ScriptedDesktop m_desktop;
+    ProgramState m_state;
+    RecordingProgress m_progress{m_state};
+};
+
+} // namespace
+
+TEST_F(CopyPassTest, TwoFilesAndAFolderWithTheMoveFlag) {
+    // With or without the closing "\", the targets are the destination, "\" and the name.
+    for (const QString destination : {"D:\\Ziel", "D:\\Ziel\\"}) {
+        const QDateTime old_time(QDate(2001, 2, 3), QTime(4, 5, 6));
+        m_drives.make_file({.path = "C:\\S\\a.txt", .content = "A", .modified = old_time});
+        m_drives.make_file("C:\\S\\b.txt", "BB");
+        m_drives.make_folder("C:\\S\\Ordner\\Tief");
+        m_drives.make_file("C:\\S\\Ordner\\x.txt", "X");
+        m_drives.make_file(
+            {.path = "C:\\S\\Ordner\\Tief\\y.txt", .content = "Y", .modified = old_time});
+        chmod(QFile::encodeName(m_drives.host("C:\\S\\b.txt")).constData(), 0640);
+        m_progress.paths.clear();
+        m_progress.percents.clear();
+
+        run({"a.txt", "b.txt", "Ordner"}, destination, true);
+
+        EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"Ordner", "Ordner/Tief", "Ordner/Tief/y.txt",
+                                                 "Ordner/x.txt", "a.txt", "b.txt"}));
+        EXPECT_EQ(tree("C:\\S"),
+                  (QStringList{"Ordner", "Ordner/Tief", "Ordner/Tief/y.txt", "Ordner/x.txt"}))
+            << "files go, the folder stays";
+        EXPECT_EQ(m_drives.content("D:\\Ziel\\b.txt"), "BB");
+        EXPECT_EQ(m_drives.content("D:\\Ziel\\Ordner\\Tief\\y.txt"), "Y");
+        EXPECT_EQ(*m_drives.fs().modified("D:\\Ziel\\a.txt"), old_time);
+        EXPECT_EQ(*m_drives.fs().modified("D:\\Ziel\\Ordner\\Tief\\y.txt"), old_time);
+        struct stat copied {};
+        ASSERT_EQ(stat(QFile::encodeName(m_drives.host("D:\\Ziel\\b.txt")).constData(), &copied),
+                  0);
+        EXPECT_EQ(copied.st_mode & 07777, 0640u);
+        EXPECT_EQ(m_progress.paths,
+                  (QList<QPair<QString, QString>>{
+                      {"C:\\S\\a.txt", "D:\\Ziel\\a.txt"},
+                      {"C:\\S\\b.txt", "D:\\Ziel\\b.txt"},
+                      {"C:\\S\\Ordner\\Tief\\y.txt", "D:\\Ziel\\Ordner\\Tief\\y.txt"},
+                      {"C:\\S\\Ordner\\x.txt", "D:\\Ziel\\Ordner\\x.txt"}}));
+        EXPECT_EQ(m_progress.percents, (QList<int>{0, 33, 66}));
+        EXPECT_TRUE(m_progress.codes.isEmpty());
+        QDir(m_drives.host("D:\\Ziel")).removeRecursively();
+        QDir(m_drives.host("C:\\S\\Ordner")).removeRecursively();
+        m_drives.make_folder("D:\\Ziel");
+    }
+}
+
+TEST_F(CopyPassTest, AFolderMergesIntoAnExistingTreeWithoutItsEmptyFolders) {
+    m_drives.make_folder("C:\\S\\Ordner\\Leer");
+    m_drives.make_folder("C:\\S\\Ordner\\Sub\\AuchLeer");
+    m_drives.make_file("C:\\S\\Ordner\\Sub\\neu.txt", "neu");
+    m_drives.make_file("C:\\S\\Ordner\\gleich.txt", "neu");
+    m_drives.make_folder("D:\\Ziel\\Ordner");
+    m_drives.make_file("D:\\Ziel\\Ordner\\gleich.txt", "alt und länger");
+    m_drives.make_file("D:\\Ziel\\Ordner\\alt.txt", "alt");
+
+    run({"Ordner"}, "D:\\Ziel");
+
+    EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"Ordner", "Ordner/Sub", "Ordner/Sub/neu.txt",
+                                             "Ordner/alt.txt", "Ordner/gleich.txt"}));
+    EXPECT_EQ(m_drives.content("D:\\Ziel\\Ordner\\gleich.txt"), "neu");
+    EXPECT_EQ(m_drives.content("D:\\Ziel\\Ordner\\alt.txt"), "alt");
+}
+
+TEST_F(CopyPassTest, ACancelTakesEffectAfterTheCurrentEntry) {
+    const QStringList names{"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"};
+    for (const QString& name : names)
+        m_drives.make_file("C:\\S\\" + name, name.toUtf8());
+    // Two pumps an entry: before its copy and after it. Pump 5 comes while the third is copied.
+    m_desktop.at_pump(5, [this] { m_progress.cancel = true; });
+    run(names, "D:\\Ziel");
+    EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"1.txt", "2.txt", "3.txt"}));
+    EXPECT_EQ(m_desktop.pump_count(), 6);
+}
+
+TEST_F(CopyPassTest, EventsRunAboutThirtyTimesASecondWhileEveryFileIsShownAndChecked) {
+    QStringList names;
+    for (int i = 1; i <= 8; ++i) {
+        names << QString("%1.txt").arg(i);
+        m_drives.make_file("C:\\S\\" + names.constLast(), "x");
+    }
+    // Each file takes 10 ms of the fake clock; pumps alone do not move it.
+    m_desktop.set_pump_step(0);
+    m_progress.on_show = [this] {
+        m_desktop.advance(10);
+        m_progress.cancel = m_progress.paths.size() == 7;
+    };
+    run(names, "D:\\Ziel");
+    EXPECT_EQ(m_progress.paths.size(), 7);
+    EXPECT_EQ(tree("D:\\Ziel").size(), 7);
+    EXPECT_EQ(m_desktop.pump_count(), 2); // at 10 ms and at 50 ms
+}
+
+TEST_F(CopyPassTest, TheErrorDialogRepeatsTheCopyUntilItIsDeclined) {
+    struct Case {
+        std::deque<int> answers;
+        bool folder_made_at_first_dialog;
+        QList<int> codes;
+        bool copied;
+    };
+    const Case cases[] = {
+        {{1, 0}, false, {76, 76}, false},
+        {{1}, true, {76}, true},
+    };
+    for (const Case& c : cases) {
+        m_drives.make_file("C:\\S\\a.txt", "A");
+        m_progress.codes.clear();
+        m_progress.answers = c.answers;
+        m_progress.on_error = [&] {
+            if (c.folder_made_at_first_dialog)
+                m_drives.make_folder("D:\\Fehlt");
+        };
+        run({"a.txt"}, "D:\\Fehlt", true);
+        EXPECT_EQ(m_progress.codes, c.codes);
+        EXPECT_EQ(m_drives.host_exists("D:\\Fehlt\\a.txt"), c.copied);
+        EXPECT_EQ(m_drives.host_exists("C:\\S\\a.txt"), !c.copied) << "moved only when copied";
+    }
+}
+
+TEST_F(CopyPassTest, AnEntryIsNeverCopiedOntoItself) {
+    m_drives.make_file("C:\\S\\a.txt", "Inhalt");
+    m_drives.make_folder("C:\\S\\Ordner");
+    m_drives.make_file("C:\\S\\Ordner\\o.txt", "O");
+    m_drives.make_link("C:\\Umweg", m_drives.host("C:\\S"));
+    m_drives.make_file("D:\\echt.txt", "echt");
+    m_drives.make_link("C:\\S\\echt.txt", m_drives.host("D:\\echt.txt"));
+    ASSERT_EQ(link(QFile::encodeName(m_drives.host("C:\\S\\a.txt")).constData(),
+                   QFile::encodeName(m_drives.host("D:\\Ziel\\a.txt")).constData()),
+              0);
+    struct Case {
+        QStringList names;
+        const char* destination;
+    };
+    const Case cases[] = {
+        {{"a.txt", "Ordner"}, "C:\\S"},     // the source folder itself
+        {{"a.txt", "Ordner"}, "C:\\Umweg"}, // the same folder through a link
+        {{"a.txt"}, "D:\\Ziel"},            // a hard link of the same file
+        {{"echt.txt"}, "D:\\"},             // a link onto the file it leads to
+    };
+    for (const Case& c : cases) {
+        m_progress.codes.clear();
+        run(c.names, c.destination, true);
+        EXPECT_EQ(m_progress.codes, QList<int>(c.names.size(), 75)) << c.destination;
+        EXPECT_EQ(m_drives.content("C:\\S\\a.txt"), "Inhalt") << c.destination;
+        EXPECT_EQ(m_drives.content("C:\\S\\Ordner\\o.txt"), "O") << c.destination;
+        EXPECT_EQ(m_drives.content("D:\\echt.txt"), "echt") << c.destination;
+        EXPECT_EQ(link_text(m_drives.host("C:\\S\\echt.txt")),
+                  QFile::encodeName(m_drives.host("D:\\echt.txt")));
+    }
+    EXPECT_EQ(tree("C:\\S"), (QStringList{"Ordner", "Ordner/o.txt", "a.txt", "echt.txt"}));
+
+    // Inside a folder copy the same holds, without a message.
+    m_drives.make_folder("D:\\Ordner");
+    m_drives.make_folder("D:\\Quelle\\Ordner");
+    m_drives.make_file("D:\\Ordner\\echt.txt", "echt");
+    m_drives.make_link("D:\\Quelle\\Ordner\\echt.txt", m_drives.host("D:\\Ordner\\echt.txt"));
+    m_progress.codes.clear();
+    run({"Ordner"}, "D:\\", false, "D:\\Quelle\\");
+    EXPECT_TRUE(m_progress.codes.isEmpty());
+    EXPECT_EQ(m_drives.content("D:\\Ordner\\echt.txt"), "echt");
+}
+
+TEST_F(CopyPassTest, AFailureHalfWayRemovesThePartialCopyAndKeepsTheSource) {
+    m_drives.make_file({.path = "C:\\S\\gross.bin", .size = 1 << 20});
+    // Writes past 64 KiB fail, as a full disk would make them.
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    struct rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    run({"gross.bin"}, "D:\\Ziel", true);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &previous, nullptr);
+
+    EXPECT_EQ(m_progress.codes.size(), 1);
+    EXPECT_FALSE(m_drives.host_exists("D:\\Ziel\\gross.bin"));
+    EXPECT_EQ(*m_drives.fs().file_length("C:\\S\\gross.bin"), 1 << 20);
+}
+
+TEST_F(CopyPassTest, AFolderCopiedIntoItsOwnSubfolderCopiesWhatWasThere) {
+    m_drives.make_folder("C:\\S\\Ordner\\Sub");
+    m_drives.make_file("C:\\S\\Ordner\\a.txt", "A");
+    m_drives.make_file("C:\\S\\Ordner\\Sub\\b.txt", "B");
+    run({"Ordner"}, "C:\\S\\Ordner\\Sub");
+    EXPECT_EQ(tree("C:\\S\\Ordner"),
+              (QStringList{"Sub", "Sub/Ordner", "Sub/Ordner/Sub", "Sub/Ordner/Sub/b.txt",
+                           "Sub/Ordner/a.txt", "Sub/b.txt", "a.txt"}));
+    EXPECT_TRUE(m_progress.codes.isEmpty());
+}
+
+TEST_F(CopyPassTest, LinksAreCopiedAsLinksAndALinkAtTheTargetIsReplaced) {
+    m_drives.make_folder("C:\\Fern");
+    m_drives.make_file("C:\\Fern\\opfer.txt", "bleibt");
+    m_drives.make_link("C:\\S\\datei-link", "irgendwo.txt");
+    m_drives.make_link("C:\\S\\ordner-link", m_drives.host("C:\\Fern"));
+    m_drives.make_folder("C:\\S\\Ordner");
+    m_drives.make_link("C:\\S\\Ordner\\innen-link", "../datei-link");
+    m_drives.make_file("C:\\S\\Ordner\\x.txt", "neu");
+    m_drives.make_file("C:\\S\\x.txt", "neu");
+    m_drives.make_folder("D:\\Ziel\\Ordner");
+    for (const char* target : {"D:\\Ziel\\x.txt", "D:\\Ziel\\Ordner\\x.txt"})
+        m_drives.make_link(target, m_drives.host("C:\\Fern\\opfer.txt"));
+
+    run({"datei-link", "Ordner", "ordner-link", "x.txt"}, "D:\\Ziel", true);
+
+    EXPECT_TRUE(m_progress.codes.isEmpty());
+    EXPECT_EQ(link_text(m_drives.host("D:\\Ziel\\datei-link")), "irgendwo.txt");
+    EXPECT_EQ(link_text(m_drives.host("D:\\Ziel\\ordner-link")),
+              QFile::encodeName(m_drives.host("C:\\Fern")));
+    EXPECT_EQ(link_text(m_drives.host("D:\\Ziel\\Ordner\\innen-link")), "../datei-link");
+    EXPECT_EQ(m_drives.content("C:\\Fern\\opfer.txt"), "bleibt");
+    for (const char* target : {"D:\\Ziel\\x.txt", "D:\\Ziel\\Ordner\\x.txt"}) {
+        EXPECT_TRUE(link_text(m_drives.host(target)).isEmpty()) << target;
+        EXPECT_EQ(m_drives.content(target), "neu") << target;
+    }
+    EXPECT_EQ(tree("C:\\Fern"), QStringList{"opfer.txt"}) << "never walked through the link";
+    EXPECT_EQ(tree("C:\\S"),
+              (QStringList{"Ordner", "Ordner/innen-link", "Ordner/x.txt", "ordner-link"}))
+        << "the file link moved, the folder link stays as a folder entry";
+}
+
+TEST_F(CopyPassTest, SpecialFilesAreNeverOpened) {
+    m_drives.make_fifo("C:\\S\\rohr");
+    m_drives.make_folder("C:\\S\\Ordner");
+    m_drives.make_fifo("C:\\S\\Ordner\\rohr");
+    m_drives.make_file("C:\\S\\Ordner\\x.txt", "X");
+    m_drives.make_file("C:\\S\\z.txt", "Z");
+    m_drives.make_fifo("D:\\Ziel\\z.txt");
+
+    run({"Ordner", "rohr", "z.txt"}, "D:\\Ziel", true);
+
+    EXPECT_EQ(m_progress.codes, (QList<int>{75, 75})); // the FIFO, and z.txt onto a FIFO
+    EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"Ordner", "Ordner/x.txt", "z.txt"}));
+    EXPECT_TRUE(m_drives.host_exists("C:\\S\\rohr"));
+    EXPECT_EQ(m_drives.content("C:\\S\\z.txt"), "Z");
+}
+
+TEST_F(CopyPassTest, NamesAreTakenLiterally) {
+    m_drives.make_file("C:\\S\\*", "Stern");
+    m_drives.make_file("C:\\S\\a.txt", "A");
+    m_drives.make_folder("C:\\S\\?");
+    m_drives.make_file("C:\\S\\?\\f.txt", "F");
+    m_drives.make_folder("C:\\S\\x");
+    m_drives.make_file("C:\\S\\x\\g.txt", "G");
+    run({"*", "?"}, "D:\\Ziel", true);
+    EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"*", "?", "?/f.txt"}));
+    EXPECT_EQ(tree("C:\\S"), (QStringList{"?", "?/f.txt", "a.txt", "x", "x/g.txt"}));
+}
+
+TEST_F(CopyPassTest, AWalkFailureSkipsTheItemAndGoesOn) {
+    for (const char* folder : {"C:\\S\\Ordner\\B", "C:\\S\\Ordner\\C"})
+        m_drives.make_folder(folder);
+    m_drives.make_file("C:\\S\\Ordner\\B\\b.txt", "B");
+    m_drives.make_file("C:\\S\\Ordner\\C\\c.txt", "C");
+    m_drives.make_file("C:\\S\\Ordner\\o.txt", "O");
+    m_drives.make_file("C:\\S\\Ordner\\p.txt", "P");
+    m_drives.make_file("C:\\S\\z.txt", "Z");
+    // The walk pumps at Ordner (1), C (2) and B (3); the copies at c.txt (4), o.txt (5)...
+    m_desktop.at_pump(2, [this] { QDir(m_drives.host("C:\\S\\Ordner\\B")).removeRecursively(); });
+    m_desktop.at_pump(4, [this] { QFile::remove(m_drives.host("C:\\S\\Ordner\\o.txt")); });
+    run({"Ordner", "z.txt"}, "D:\\Ziel");
+    EXPECT_EQ(tree("D:\\Ziel"),
+              (QStringList{"Ordner", "Ordner/C", "Ordner/C/c.txt", "Ordner/p.txt", "z.txt"}));
+    EXPECT_TRUE(m_progress.codes.isEmpty());
+}
+
+TEST_F(CopyPassTest, ABadDestinationFailsEveryEntryAndChangesNothing) {
+    m_drives.make_file("C:\\S\\a.txt", "A");
+    m_drives.make_folder("C:\\S\\Ordner");
+    m_drives.make_file("C:\\S\\Ordner\\o.txt", "O");
+    m_drives.make_folder("C:\\S\\Ziel");
+    m_drives.make_file("D:\\datei.txt", "D");
+    ASSERT_TRUE(m_drives.fs().change_directory("C:\\S"));
+    struct Case {
+        const char* destination;
+        int code;
+    };
+    const Case cases[] = {
+        {"Ziel", 76},          {"§$%&/()", 76}, {"Q:\\Ziel", 68},  {"D:\\Fehlt", 76},
+        {"D:\\datei.txt", 76}, {"C:Ziel", 76},  {"\\S\\Ziel", 76}, {"", 76},
+    };
+    for (const Case& c : cases) {
+        m_progress.codes.clear();
+        run({"a.txt", "Ordner"}, QString::fromUtf8(c.destination), true);
+        EXPECT_EQ(m_progress.codes, (QList<int>{c.code, c.code})) << c.destination;
+        EXPECT_EQ(tree("C:\\S"), (QStringList{"Ordner", "Ordner/o.txt", "Ziel", "a.txt"}))
+            << c.destination;
+        EXPECT_EQ(tree("D:\\"), (QStringList{"Ziel", "datei.txt"})) << c.destination;
+    }
+
+    // A read-only file at the destination is not written; its source stays.
+    m_drives.make_file(
+        {.path = "D:\\Ziel\\a.txt", .content = "alt", .attributes = attr::read_only});
+    m_progress.codes.clear();
+    run({"a.txt"}, "D:\\Ziel", true);
+    EXPECT_EQ(m_progress.codes, QList<int>{75});
+    EXPECT_EQ(m_drives.content("D:\\Ziel\\a.txt"), "alt");
+    EXPECT_EQ(m_drives.content("C:\\S\\a.txt"), "A");
+}
+
+TEST_F(CopyPassTest, RefillingListsBothPanesAndReturnsToTheActivePane) {
+    m_drives.make_folder("D:\\Zwei");
+    m_state.pane_folder = {"C:\\S\\", "D:\\Zwei\\"};
+    m_state.active_pane = 0;
+    struct Listed {
+        int pane;
+        QString target;
+        QString directory;
+    };
+    QList<Listed> listed;
+    refill_both_panes(m_state, m_drives.fs(), [&] {
+        listed.append(
+            {m_state.active_pane, m_state.navigate_target, m_drives.fs().current_directory()});
+    });
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed[0].pane, 0);
+    EXPECT_EQ(listed[0].target, "C:\\S");
+    EXPECT_EQ(listed[0].directory, "C:\\S");
+    EXPECT_EQ(listed[1].pane, 1);
+    EXPECT_EQ(listed[1].directory, "D:\\Zwei");
+    EXPECT_EQ(m_state.active_pane, 0);
+    EXPECT_EQ(m_drives.fs().current_directory(), "C:\\S");
+    EXPECT_EQ(m_state.navigate_target, "C:\\S");
+}
+
+} // namespace zr
