@@ -2,6 +2,7 @@
 
 #include "main/panes/main_window_layout.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QEvent>
 #include <QHeaderView>
@@ -241,6 +242,9 @@ bool PaneList::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool PaneList::key_event(QEvent* event) {
+    // Keys that an open name editor passes on (Enter commits it) are not the pane's.
+    if (QApplication::focusWidget() != current_view())
+        return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = system_key_code(*key);
     // The pane keys win over the window's shortcuts while a list has the focus.

@@ -159,6 +159,16 @@ TEST_F(Form4Test, KeysRunTheirCommandsAndShiftDeleteDeletesNothing) {
         for (QAction* command : commands)
             spies[command] = std::make_unique<QSignalSpy>(command, &QAction::triggered);
         QTest::keyClick(&view(0), c.key, c.modifiers);
+        // F4 opens an editor window, F6 and F7 leave a name being edited: close them so the
+        // next key reaches the list.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* editor = qobject_cast<Form58*>(window))
+                editor->close();
+        if (QWidget* editor = QApplication::focusWidget(); editor && editor != &view(0))
+            QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(m_form.get());
+        focus(0);
         QStringList triggered;
         for (const auto& [command, spy] : spies)
             if (spy->count() > 0)
@@ -168,9 +178,6 @@ TEST_F(Form4Test, KeysRunTheirCommandsAndShiftDeleteDeletesNothing) {
         EXPECT_EQ(triggered, expected) << "key " << c.key;
         EXPECT_EQ(m_state.modifier_key, 0) << "key " << c.key;
     }
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* editor = qobject_cast<Form58*>(window))
-            editor->close(); // the one F4 opened
 }
 
 TEST_F(Form4Test, TheSelectionSummaryCountsItemsAndAddsFileSizes) {
@@ -386,14 +393,21 @@ TEST_F(Form4Test, NewFolderAndRenameEditTheNameInThePane) {
     ASSERT_GE(row, 0);
     EXPECT_EQ(pane(0).selected_row(), row);
     EXPECT_EQ(m_state.rename_old_name, "Neuer Ordner");
-
-    // The edited name arrives as the view's editor commits it.
-    PaneModel& model = m_form->pane_models[0];
-    model.setData(model.index(row, 0), "Briefe", Qt::EditRole);
-    EXPECT_TRUE(m_drives.host_exists("C:\\Daten\\Briefe"));
-    EXPECT_EQ(model.text(row), "Briefe");
+    // The name is being edited at once; Enter hands the typed name over and opens nothing.
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "Neuer Ordner");
+    editor->selectAll();
+    QTest::keyClicks(editor, "Ablage");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_drives.host_exists("C:\\Daten\\Ablage"));
+    EXPECT_FALSE(m_drives.host_exists("C:\\Daten\\Neuer Ordner"));
+    EXPECT_EQ(m_form->pane_models[0].text(row), "Ablage");
+    EXPECT_EQ(caption(0), "C:\\Daten\\");
 
     // F6 renames the selected entry; a name that exists is refused and the old one shown.
+    PaneModel& model = m_form->pane_models[0];
     select(0, {"a.txt"});
     QTest::keyClick(&view(0), Qt::Key_F6);
     model.setData(model.index(row_of(0, "a.txt"), 0), "b.txt", Qt::EditRole);
