@@ -10,12 +10,13 @@ bool glob_match(QStringView pattern, QStringView name) {
     qsizetype star = -1;
     qsizetype star_name = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
-            ++p;
-            ++n;
-        } else if (p < pattern.size() && pattern[p] == u'*') {
+        // A "*" in the pattern is always the wildcard, also where the name holds a "*".
+        if (p < pattern.size() && pattern[p] == u'*') {
             star = p++;
             star_name = n;
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
         } else if (star >= 0) {
             p = star + 1;
             n = ++star_name;

@@ -57,15 +57,26 @@ TEST(DosWildcardTest, MatchesAsDirDoes) {
         bool matches;
     };
     const Case cases[] = {
-        {"*.*", "README", true},      {"*.*", "a.txt", true},
-        {"*.*", ".profile", true},    {"*", "a.b.c", true},
-        {"*.TXT", "brief.txt", true}, {"*.txt", "brief.txta", false},
-        {"?.txt", "a.txt", true},     {"?.txt", "ab.txt", false},
-        {"a*b", "axxb", true},        {"a*b", "axxbc", false},
-        {"*.", "README", true},       {"*.", "a.txt", false},
-        {"brief.*", "BRIEF", true},   {"brief.*", "brief.doc", true},
-        {"*a*", "BANANE", true},      {"\xc3\x84*", "\xc3\xa4rger", true},
+        {"*.*", "README", true},
+        {"*.*", "a.txt", true},
+        {"*.*", ".profile", true},
+        {"*", "a.b.c", true},
+        {"*.TXT", "brief.txt", true},
+        {"*.txt", "brief.txta", false},
+        {"?.txt", "a.txt", true},
+        {"?.txt", "ab.txt", false},
+        {"a*b", "axxb", true},
+        {"a*b", "axxbc", false},
+        {"*.", "README", true},
+        {"*.", "a.txt", false},
+        {"brief.*", "BRIEF", true},
+        {"brief.*", "brief.doc", true},
+        {"*a*", "BANANE", true},
+        {"\xc3\x84*", "\xc3\xa4rger", true},
         {"x?", "x", false},
+        {"*.*", "*x", true}, // a "*" in the name is no wildcard of the pattern
+        {"*.*", "*.txt", true},
+        {"a*", "*a", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dos_wildcard_match(QString::fromUtf8(c.pattern), QString::fromUtf8(c.name)),
