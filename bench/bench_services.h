@@ -11,6 +11,7 @@
 #include "common/linux_volume_source.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -38,6 +39,16 @@ public:
     QSize screen_size() const override { return {1024, 768}; }
     QRect work_area() const override { return {0, 0, 1024, 738}; }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 steady_ms() const override { return m_clock.elapsed(); }
+
+private:
+    QElapsedTimer m_clock = started_clock();
+
+    static QElapsedTimer started_clock() {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }
 };
 
 // A clock that moves a second each time it is read, so that waits for the next second end at

@@ -84,6 +84,8 @@ public:
 
     // The local time of day.
     virtual QDateTime now() const = 0;
+    // Milliseconds of a clock that only moves forward, for spacing work out; cheaper than now().
+    virtual qint64 steady_ms() const { return now().toMSecsSinceEpoch(); }
 };
 
 } // namespace zr

@@ -25,18 +25,14 @@ DosPath DosPath::parse(const QString& text) {
         start = 2;
     }
     path.rooted = start < text.size() && is_separator(text[start]);
-    QString part;
-    for (qsizetype i = start; i < text.size(); ++i) {
-        if (is_separator(text[i])) {
-            if (!part.isEmpty())
-                path.parts << part;
-            part.clear();
-        } else {
-            part += text[i];
-        }
+    qsizetype part_start = start;
+    for (qsizetype i = start; i <= text.size(); ++i) {
+        if (i < text.size() && !is_separator(text[i]))
+            continue;
+        if (i > part_start)
+            path.parts << text.mid(part_start, i - part_start);
+        part_start = i + 1;
     }
-    if (!part.isEmpty())
-        path.parts << part;
     return path;
 }
 

@@ -43,6 +43,16 @@ bool is_regular(int fd) {
     return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// Read once: asking changes the mask for a moment.
+mode_t process_umask() {
+    static const mode_t mask = [] {
+        const mode_t current = umask(0);
+        umask(current);
+        return current;
+    }();
+    return mask;
+}
+
 bool falls_back_to_read_write(int error) {
     return error == EXDEV || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
 }
@@ -157,6 +167,21 @@ Status HostFile::write_atomic(const QString& path, const QByteArray& content) {
 }
 
 Status HostFile::copy_link(const QString& from, const QString& to) {
+    // A link never takes the place of itself or of the file it leads to.
+    struct stat own {};
+    struct stat existing {};
+    struct stat led_to {};
+    if (lstat(native(to).constData(), &existing) == 0) {
+        const auto is_target = [&](const struct stat& info) {
+            return existing.st_dev == info.st_dev && existing.st_ino == info.st_ino;
+        };
+        if ((lstat(native(from).constData(), &own) == 0 && is_target(own)) ||
+            (stat(native(from).constData(), &led_to) == 0 && is_target(led_to)))
+            return ErrorCode::path_access;
+        if (!S_ISLNK(existing.st_mode) &&
+            (!S_ISREG(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0))
+            return ErrorCode::path_access;
+    }
     QByteArray target(4096, '\0');
     const ssize_t size = readlink(native(from).constData(), target.data(), size_t(target.size()));
     if (size < 0)
@@ -169,10 +194,14 @@ Status HostFile::copy_link(const QString& from, const QString& to) {
     return Status::success();
 }
 
-Status HostFile::copy_data(int from, int to) {
+Status HostFile::copy_data(int from, int to, std::int64_t size) {
     bool use_copy_range = true;
     char buffer[65536];
+    std::int64_t done = 0;
     for (;;) {
+        // A file that says how long it is is done at that length, without a last empty call.
+        if (size > 0 && done >= size)
+            return Status::success();
         ssize_t moved = 0;
         if (use_copy_range) {
             moved = copy_file_range(from, nullptr, to, nullptr, size_t(1) << 30, 0);
@@ -193,56 +222,76 @@ Status HostFile::copy_data(int from, int to) {
             return error_from_errno(errno);
         if (moved == 0)
             return Status::success();
+        done += moved;
     }
 }
 
 Status HostFile::copy(const QString& from, const QString& to) {
+    const QByteArray source_path = native(from);
+    const QByteArray target_path = native(to);
     struct stat source {};
-    if (lstat(native(from).constData(), &source) != 0)
+    if (lstat(source_path.constData(), &source) != 0)
         return HostFolder::error_for(errno, from);
-    if (!S_ISREG(source.st_mode) && !S_ISLNK(source.st_mode))
-        return ErrorCode::path_access;
-    if (const Status target = check_target(to); !target)
-        return target;
-    struct stat existing {};
-    if (S_ISLNK(source.st_mode)) {
-        // A link never takes the place of itself or of the file it leads to.
-        struct stat led_to {};
-        const bool target_exists = lstat(native(to).constData(), &existing) == 0;
-        const auto is = [&](const struct stat& info) {
-            return existing.st_dev == info.st_dev && existing.st_ino == info.st_ino;
-        };
-        if (target_exists &&
-            (is(source) || (stat(native(from).constData(), &led_to) == 0 && is(led_to))))
-            return ErrorCode::path_access;
+    if (S_ISLNK(source.st_mode))
         return copy_link(from, to);
-    }
-    if (lstat(native(to).constData(), &existing) == 0 && existing.st_dev == source.st_dev &&
-        existing.st_ino == source.st_ino)
+    if (!S_ISREG(source.st_mode))
         return ErrorCode::path_access;
-    const Descriptor in(open(native(from).constData(), O_RDONLY | data_flags));
+    const Descriptor in(open(source_path.constData(), O_RDONLY | data_flags));
     if (in.get() < 0)
         return HostFolder::error_for(errno, from);
     if (!is_regular(in.get()))
         return ErrorCode::path_access;
-    if (const Status removed = remove_link_target(to); !removed)
-        return removed;
-    const Descriptor out(open(native(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | data_flags,
-                              source.st_mode & 0777));
-    if (out.get() < 0)
+    const mode_t mode = source.st_mode & 0777;
+    // Most targets are new: made exclusively, they need no look beforehand.
+    int out = open(target_path.constData(), O_WRONLY | O_CREAT | O_EXCL | data_flags, mode);
+    bool fresh = out >= 0;
+    if (out < 0 && errno == EEXIST) {
+        const Result<bool> replaced = open_existing_target(to, source, out);
+        if (!replaced)
+            return replaced.error();
+        fresh = *replaced;
+    }
+    if (out < 0)
         return HostFolder::error_for(errno, to);
-    if (!is_regular(out.get()))
-        return ErrorCode::path_access;
-    Status status = copy_data(in.get(), out.get());
-    if (!status) {
-        unlink(native(to).constData());
+    const Descriptor target(out);
+    if (const Status status = copy_data(in.get(), target.get(), source.st_size); !status) {
+        unlink(target_path.constData());
         return status;
     }
-    copy_dos_attributes(in.get(), out.get());
+    copy_dos_attributes(in.get(), target.get());
+    const mode_t wanted = source.st_mode & 07777;
+    if ((!fresh || wanted != (mode & ~process_umask())) && fchmod(target.get(), wanted) != 0)
+        return error_from_errno(errno);
     const struct timespec times[2] = {source.st_atim, source.st_mtim};
-    if (fchmod(out.get(), source.st_mode & 07777) != 0 || futimens(out.get(), times) != 0)
+    if (futimens(target.get(), times) != 0)
         return error_from_errno(errno);
     return Status::success();
+}
+
+Result<bool> HostFile::open_existing_target(const QString& to, const struct stat& source, int& out) {
+    const QByteArray target_path = native(to);
+    struct stat existing {};
+    if (lstat(target_path.constData(), &existing) != 0)
+        return HostFolder::error_for(errno, to);
+    if (existing.st_dev == source.st_dev && existing.st_ino == source.st_ino)
+        return ErrorCode::path_access; // the file itself: truncating it would lose it
+    if (S_ISLNK(existing.st_mode)) {
+        // A link is replaced by the file, never written through.
+        if (unlink(target_path.constData()) != 0 && errno != ENOENT)
+            return error_from_errno(errno);
+        out = open(target_path.constData(), O_WRONLY | O_CREAT | O_EXCL | data_flags,
+                   source.st_mode & 0777);
+        return true;
+    }
+    if (!S_ISREG(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0)
+        return ErrorCode::path_access;
+    out = open(target_path.constData(), O_WRONLY | O_TRUNC | data_flags);
+    if (out >= 0 && !is_regular(out)) {
+        close(out);
+        out = -1;
+        return ErrorCode::path_access;
+    }
+    return false;
 }
 
 } // namespace zr

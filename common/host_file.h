@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+
+struct stat;
+
 namespace zr {
 
 // Data operations on host paths. Only regular files are ever opened as data; a link in the
@@ -24,7 +28,12 @@ private:
     static Status check_target(const QString& path);
     static Status remove_link_target(const QString& path);
     static Status copy_link(const QString& from, const QString& to);
-    static Status copy_data(int from, int to);
+    // Opens an existing copy target for writing: a link is replaced by a new file (true), a
+    // writable regular file is truncated (false); the file itself and anything else refused.
+    static Result<bool> open_existing_target(const QString& to, const struct stat& source,
+                                             int& out);
+    // Until the end of the data, or until size bytes when size is positive.
+    static Status copy_data(int from, int to, std::int64_t size);
     static Status write_all(int fd, const QByteArray& content);
 };
 

@@ -185,6 +185,39 @@ QString LinuxDosFs::host_of(const Resolved& resolved) {
     return HostPath::joined(resolved.drive.host_root, resolved.parts);
 }
 
+std::optional<QString> LinuxDosFs::plain_host_of(const QString& path) const {
+    if (path.size() < 3 || path[1] != u':' || path[2] != u'\\' || path.contains(u'/') ||
+        path.contains(QChar(u'\0')))
+        return std::nullopt;
+    // Every part must be a plain name: not empty, not "." or "..".
+    for (qsizetype i = 2; i < path.size(); ++i) {
+        if (path[i] != u'\\')
+            continue;
+        const qsizetype next = path.indexOf(u'\\', i + 1);
+        const QStringView part =
+            QStringView(path).mid(i + 1, (next < 0 ? path.size() : next) - i - 1);
+        if (part == u"." || part == u".." || (part.isEmpty() && i + 1 < path.size()))
+            return std::nullopt;
+    }
+    const std::optional<DriveInfo> info = m_map.drive(path[0]);
+    if (!info)
+        return std::nullopt;
+    QString host = info->host_root;
+    QStringView below = QStringView(path).mid(3);
+    if (below.endsWith(u'\\'))
+        below.chop(1);
+    if (below.isEmpty())
+        return host;
+    if (!host.endsWith(u'/'))
+        host += u'/';
+    const qsizetype tail = host.size();
+    host += below;
+    for (qsizetype i = tail; i < host.size(); ++i)
+        if (host[i] == u'\\')
+            host[i] = u'/';
+    return host;
+}
+
 QString LinuxDosFs::reading_host_of(const Resolved& resolved) const {
     // A path that exists as written needs no look-up part by part.
     const QString whole = host_of(resolved);
@@ -215,6 +248,8 @@ Result<QString> LinuxDosFs::full_path(const QString& path) const {
 }
 
 Result<QString> LinuxDosFs::host_path(const QString& path) const {
+    if (std::optional<QString> plain = plain_host_of(path))
+        return *plain;
     const Result<Resolved> resolved = resolve(path);
     if (!resolved)
         return resolved.error();
@@ -222,6 +257,9 @@ Result<QString> LinuxDosFs::host_path(const QString& path) const {
 }
 
 Result<QString> LinuxDosFs::host_path_for_reading(const QString& path) const {
+    struct stat info {};
+    if (std::optional<QString> plain = plain_host_of(path); plain && host_lstat(*plain, info))
+        return *plain;
     const Result<Resolved> resolved = resolve(path);
     if (!resolved)
         return resolved.error();
@@ -569,11 +607,17 @@ Status LinuxDosFs::rename(const QString& from, const QString& to) {
 }
 
 Status LinuxDosFs::copy_file(const QString& from, const QString& to) {
-    const Result<QString> source = host_path_for_reading(from);
+    const Result<QString> source = host_path(from);
     const Result<QString> target = host_path(to);
     if (!source || !target)
         return !source ? source.error() : target.error();
-    return HostFile::copy(*source, *target);
+    // The name as written first; the look-up by case only when that is not there.
+    const Status copied = HostFile::copy(*source, *target);
+    if (copied || (copied.error() != ErrorCode::file_not_found &&
+                   copied.error() != ErrorCode::path_not_found))
+        return copied;
+    const Result<QString> matched = host_path_for_reading(from);
+    return !matched || *matched == *source ? copied : HostFile::copy(*matched, *target);
 }
 
 // --- data -----------------------------------------------------------------------------------

@@ -73,6 +73,9 @@ private:
     Result<Resolved> resolve(const DosPath& path) const;
     Result<Resolved> resolve(const QString& path) const;
     static QString host_of(const Resolved& resolved);
+    // The host path of an absolute path whose parts need no resolving ("C:\a\b", no "." or
+    // ".." and no empty part), made without splitting it: the common case, and a hot one.
+    std::optional<QString> plain_host_of(const QString& path) const;
     QString reading_host_of(const Resolved& resolved) const;
     Result<QList<DirEntry>> folder_entries(const QString& folder) const;
     Result<QList<DirEntry>> volume_label_entry(QChar letter) const;

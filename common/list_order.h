@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zr {
 
@@ -10,5 +11,7 @@ namespace zr {
 // Names equal by that rule keep a fixed order by their exact text.
 QString list_sort_key(const QString& text);
 bool list_less(const QString& a, const QString& b);
+// Sorts by list_less.
+void sort_in_list_order(QStringList& texts);
 
 } // namespace zr

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -187,6 +188,15 @@ QRect QtDesktop::work_area() const {
 
 QDateTime QtDesktop::now() const {
     return QDateTime::currentDateTime();
+}
+
+qint64 QtDesktop::steady_ms() const {
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
 }
 
 } // namespace zr

@@ -27,6 +27,7 @@ public:
     QSize screen_size() const override;
     QRect work_area() const override;
     QDateTime now() const override;
+    qint64 steady_ms() const override;
 
 private:
     std::optional<QString> run_file_dialog(const FileDialogRequest& request, bool saving);

@@ -184,9 +184,8 @@ void CopyPass::make_folders_on_the_way(const QString& target) {
 }
 
 void CopyPass::pump() {
-    const QDateTime now = m_desktop.now();
-    const qint64 elapsed = m_last_pump.isValid() ? m_last_pump.msecsTo(now) : -1;
-    if (elapsed >= 0 && elapsed < pump_interval_ms)
+    const qint64 now = m_desktop.steady_ms();
+    if (m_last_pump && now - *m_last_pump < pump_interval_ms)
         return;
     m_last_pump = now;
     m_desktop.pump_events();

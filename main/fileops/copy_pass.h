@@ -3,12 +3,12 @@
 #include "common/dir_entry.h"
 #include "common/result.h"
 
-#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace zr {
 
@@ -62,7 +62,7 @@ private:
     QString m_destination;
     QSet<QString> m_folders_tried;
     QString m_last_folder;
-    QDateTime m_last_pump;
+    std::optional<qint64> m_last_pump;
     bool m_busy = false;
 };
 

@@ -7,8 +7,6 @@
 #include "common/file_attributes.h"
 #include "common/list_order.h"
 
-#include <algorithm>
-
 namespace zr {
 
 namespace {
@@ -19,10 +17,6 @@ constexpr std::uint32_t every_entry =
 // The folder as a prefix of its entries: "C:\" stays, "C:\a" becomes "C:\a\".
 QString prefix_of(const QString& folder) {
     return folder.size() <= 3 ? folder : folder + QLatin1Char('\\');
-}
-
-void sort_in_list_order(QStringList& names) {
-    std::sort(names.begin(), names.end(), list_less);
 }
 
 } // namespace

@@ -131,6 +131,16 @@ TEST_F(DosChangesTest, CopyKeepsTimeAndPermissionBits) {
     EXPECT_EQ(fs().file_length("C:\\d\\src").value_or(-1), 300000);
 }
 
+TEST_F(DosChangesTest, ANewCopyKeepsBitsTheMaskWouldClearAndFindsItsSourceByCase) {
+    m_drives.make_file("C:\\d\\Quelle.txt", "q");
+    ASSERT_EQ(chmod(QFile::encodeName(m_drives.host("C:\\d\\Quelle.txt")).constData(), 0777), 0);
+    ASSERT_TRUE(fs().copy_file("C:\\D\\QUELLE.TXT", "C:\\d\\neu.txt"));
+    EXPECT_EQ(host_stat(m_drives.host("C:\\d\\neu.txt")).st_mode & 07777, 0777u);
+    EXPECT_EQ(m_drives.content("C:\\d\\neu.txt"), QByteArray("q"));
+    EXPECT_EQ(fs().copy_file("C:\\d\\fehlt.txt", "C:\\d\\x.txt").error(),
+              ErrorCode::file_not_found);
+}
+
 TEST_F(DosChangesTest, CopyAcrossFileSystemsFallsBackToReadAndWrite) {
     QTemporaryDir other(QStringLiteral("/dev/shm/zr-copy-XXXXXX"));
     if (!other.isValid() || host_stat(other.path()).st_dev == host_stat(m_drives.base()).st_dev)

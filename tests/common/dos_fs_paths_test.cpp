@@ -53,6 +53,12 @@ TEST_F(DosPathsTest, MapsDosPathsToHostPaths) {
         {"C:/a/b", "C:\\a\\b", c + "/a/b"},
         {"E:\\f", "E:\\f", c + "/nested/f"},
         {"C:\\*", "C:\\*", c + "/*"},
+        {"c:\\a\\b\\", "C:\\a\\b", c + "/a/b"},
+        {"C:\\a\\\\b", "C:\\a\\b", c + "/a/b"},
+        {"C:\\a\\..", "C:\\", c},
+        {"C:\\.\\a", "C:\\a", c + "/a"},
+        {"C:\\..x\\.y", "C:\\..x\\.y", c + "/..x/.y"},
+        {"C:\\a\\b/..", "C:\\a", c + "/a"},
     };
     for (const Case& cs : cases) {
         EXPECT_EQ(m_drives.fs().full_path(cs.dos).value_or("?"), cs.full) << cs.dos;
