@@ -12,12 +12,31 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 
 namespace zr {
 
 namespace {
+
+// Gives the focus back to the control that had it before a modal window, as the platform
+// does for an owner window; without a window manager nothing else would.
+class FocusReturn {
+public:
+    FocusReturn() : m_focus(QApplication::focusWidget()) {}
+    ~FocusReturn() {
+        if (!m_focus || !m_focus->isVisible())
+            return;
+        m_focus->window()->activateWindow();
+        m_focus->setFocus(Qt::OtherFocusReason);
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_focus;
+};
 
 QMessageBox::StandardButtons standard_buttons(MessageButtons buttons) {
     switch (buttons) {
@@ -81,6 +100,7 @@ QtDesktop::QtDesktop(const DosFs& fs) : m_fs(fs) {}
 
 MessageAnswer QtDesktop::message_box(const QString& text, const QString& title,
                                      MessageButtons buttons, MessageIcon icon) {
+    const FocusReturn focus;
     QMessageBox box(box_icon(icon), title, text, standard_buttons(buttons),
                     QApplication::activeWindow());
     return answer_of(box.exec(), buttons);
@@ -88,6 +108,7 @@ MessageAnswer QtDesktop::message_box(const QString& text, const QString& title,
 
 std::optional<QString> QtDesktop::input_box(const QString& prompt, const QString& title,
                                             const QString& default_text) {
+    const FocusReturn focus;
     bool accepted = false;
     QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
                                          QLineEdit::Normal, default_text, &accepted);
@@ -105,6 +126,7 @@ std::optional<QString> QtDesktop::save_file(const FileDialogRequest& request) {
 }
 
 std::optional<QString> QtDesktop::run_file_dialog(const FileDialogRequest& request, bool saving) {
+    const FocusReturn focus;
     QFileDialog dialog(QApplication::activeWindow(), request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -130,6 +152,7 @@ std::optional<QString> QtDesktop::run_file_dialog(const FileDialogRequest& reque
 }
 
 bool QtDesktop::choose_printer(QPrinter& printer, bool allow_selection) {
+    const FocusReturn focus;
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
     if (allow_selection)
@@ -139,6 +162,7 @@ bool QtDesktop::choose_printer(QPrinter& printer, bool allow_selection) {
 }
 
 int QtDesktop::show_modal(QWidget& window) {
+    const FocusReturn focus;
     if (auto* dialog = qobject_cast<QDialog*>(&window))
         return dialog->exec();
     // A plain window shown modally: run events until it is hidden.
