@@ -17,4 +17,15 @@ QStringList qt_name_filters(const QString& system_filter) {
     return filters;
 }
 
+QString qt_default_suffix(const QString& default_extension) {
+    QString suffix = default_extension.section(QLatin1Char(';'), 0, 0).trimmed();
+    if (suffix.startsWith(QLatin1Char('*')))
+        suffix.remove(0, 1);
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    if (suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')))
+        return {};
+    return suffix;
+}
+
 } // namespace zr

@@ -8,4 +8,8 @@ namespace zr {
 // "*.*" is shown as "*" and ";" between patterns becomes a blank.
 QStringList qt_name_filters(const QString& system_filter);
 
+// The system's default extension as Qt's default suffix: "*.zip" and ".zip" give "zip", and a
+// list gives its first; a pattern with a wildcard left ("*.*") gives none.
+QString qt_default_suffix(const QString& default_extension);
+
 } // namespace zr

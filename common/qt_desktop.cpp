@@ -138,8 +138,8 @@ std::optional<QString> QtDesktop::run_file_dialog(const FileDialogRequest& reque
         if (index >= 0 && index < filters.size())
             dialog.selectNameFilter(filters[index]);
     }
-    if (!request.default_extension.isEmpty())
-        dialog.setDefaultSuffix(request.default_extension);
+    if (const QString suffix = qt_default_suffix(request.default_extension); !suffix.isEmpty())
+        dialog.setDefaultSuffix(suffix);
     if (!request.initial_folder.isEmpty()) {
         if (auto folder = m_fs.host_path(request.initial_folder))
             dialog.setDirectory(*folder);

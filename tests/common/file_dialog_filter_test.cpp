@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace zr {
 
 TEST(FileDialogFilter, TurnsTheSystemsFilterIntoQtNameFilters) {
@@ -11,6 +13,16 @@ TEST(FileDialogFilter, TurnsTheSystemsFilterIntoQtNameFilters) {
     EXPECT_EQ(qt_name_filters(QStringLiteral("Bilder|*.bmp;*.ico")),
               QStringList{QStringLiteral("Bilder (*.bmp *.ico)")});
     EXPECT_TRUE(qt_name_filters(QString()).isEmpty());
+}
+
+TEST(FileDialogFilter, TakesTheDefaultSuffixWithoutItsWildcard) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"*.zip", "zip"}, {"txt", "txt"}, {".rtf", "rtf"},
+        {"*.exe;*.com;*.pif;*.lnk", "exe"}, {"*.*", ""}, {"", ""},
+    };
+    for (const auto& [extension, suffix] : cases)
+        EXPECT_EQ(qt_default_suffix(QString::fromLatin1(extension)), QString::fromLatin1(suffix))
+            << extension;
 }
 
 } // namespace zr
