@@ -1,11 +1,5 @@
 #include "list_order.h"
 
-#include <QStringList>
-
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 namespace zr {
 
 namespace {
@@ -51,20 +45,6 @@ QString list_sort_key(const QString& text) {
 bool list_less(const QString& a, const QString& b) {
     const int by_key = list_sort_key(a).compare(list_sort_key(b));
     return by_key != 0 ? by_key < 0 : a < b;
-}
-
-void sort_in_list_order(QStringList& texts) {
-    // Each key is made once, not once for every comparison.
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(std::size_t(texts.size()));
-    for (QString& text : texts)
-        keyed.emplace_back(list_sort_key(text), std::move(text));
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        const int by_key = a.first.compare(b.first);
-        return by_key != 0 ? by_key < 0 : a.second < b.second;
-    });
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        texts[i] = std::move(keyed[std::size_t(i)].second);
 }
 
 } // namespace zr
