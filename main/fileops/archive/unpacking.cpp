@@ -1,0 +1,131 @@
+#include "unpacking.h"
+
+#include "main/fileops/archive/archive_messages.h"
+#include "main/fileops/archive/zip_control.h"
+#include "main/fileops/archive/zip_entry_name.h"
+
+#include "common/desktop.h"
+#include "common/dos_fs.h"
+#include "common/file_attributes.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace zr {
+
+namespace {
+
+constexpr std::uint32_t changeable = attr::read_only | attr::hidden | attr::system | attr::archive;
+constexpr std::uint32_t every_entry = attr::hidden | attr::system | attr::directory;
+
+// What the target's folders hold, each folder read once however many entries go into it.
+// Names compare exactly, as only a file of exactly the entry's name is replaced.
+class TargetContents {
+public:
+    explicit TargetContents(const DosFs& fs) : m_fs(fs) {}
+
+    bool holds(const QString& path) {
+        const qsizetype cut = path.lastIndexOf(u'\\');
+        const QString folder = path.left(cut + 1);
+        auto known = m_folders.find(folder);
+        if (known == m_folders.end())
+            known = m_folders.insert(folder, names_in(folder));
+        return known->has_value() && (*known)->contains(path.mid(cut + 1));
+    }
+
+private:
+    std::optional<QSet<QString>> names_in(const QString& folder) const {
+        const Result<QList<DirEntry>> entries = m_fs.enumerate(folder, every_entry);
+        if (!entries)
+            return std::nullopt;
+        QSet<QString> names;
+        for (const DirEntry& entry : *entries)
+            names.insert(entry.name);
+        return names;
+    }
+
+    const DosFs& m_fs;
+    QHash<QString, std::optional<QSet<QString>>> m_folders;
+};
+
+} // namespace
+
+bool Unpacking::is_zip_name(const QString& name) {
+    return name.right(4).toLower() == u".zip";
+}
+
+QString Unpacking::name_of(const QString& path) {
+    return path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+}
+
+std::optional<QStringList> Unpacking::entry_names(ZipControl& zip, const QString& archive_path) {
+    QStringList names;
+    const QMetaObject::Connection connection = QObject::connect(
+        &zip, &ZipControl::ZipFileInformation,
+        [&names](const ZipEntryInformation& information) { names << information.Filename; });
+    const bool listed = zip.list(archive_path);
+    QObject::disconnect(connection);
+    if (!listed)
+        return std::nullopt;
+    return names;
+}
+
+UnpackEnd Unpacking::unpack(DosFs& fs, Desktop& desktop, ZipControl& zip,
+                            const QString& archive_path, const QString& target,
+                            const QStringList& entries, const QList<bool>& selected) {
+    desktop.set_busy(true);
+    // A name that would lead out of the target is never looked at there.
+    QStringList paths;
+    paths.reserve(entries.size());
+    for (const QString& entry : entries) {
+        const QString below = ZipEntryName::dos_form(entry);
+        paths << (below.isEmpty() ? QString() : target + below);
+    }
+    QList<bool> existing(entries.size(), false);
+    TargetContents contents(fs);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        existing[i] =
+            !paths[i].isEmpty() && !ZipEntryName::is_folder(entries[i]) && contents.holds(paths[i]);
+    // The one question comes before anything is written, so that Cancel leaves the target
+    // as it was.
+    if (existing.contains(true) &&
+        desktop.message_box(ArchiveMessages::overwrite_question(), ArchiveMessages::unpack_title(),
+                            MessageButtons::ok_cancel,
+                            MessageIcon::question) != MessageAnswer::ok) {
+        desktop.set_busy(false);
+        return UnpackEnd::cancelled;
+    }
+    QStringList not_unpacked;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (i >= selected.size() || !selected[i])
+            continue;
+        const QString& entry = entries[i];
+        const QString& path = paths[i];
+        if (path.isEmpty()) {
+            not_unpacked << entry;
+            continue;
+        }
+        // The old file stays until the entry has been written in full beside it; only its
+        // attributes go first, as they would keep it from being replaced.
+        std::optional<std::uint32_t> cleared;
+        if (existing[i]) {
+            const Result<std::uint32_t> attributes = fs.attributes(path);
+            const std::uint32_t kept = attributes ? *attributes & changeable : 0;
+            if (kept != 0 && fs.set_attributes(path, 0))
+                cleared = kept;
+        }
+        if (!zip.extract(archive_path, entry, target, QString())) {
+            not_unpacked << entry;
+            if (cleared)
+                (void)fs.set_attributes(path, *cleared);
+        }
+    }
+    desktop.set_busy(false);
+    if (!not_unpacked.isEmpty())
+        desktop.message_box(ArchiveMessages::not_unpacked(not_unpacked),
+                            ArchiveMessages::unpack_title(), MessageButtons::ok,
+                            MessageIcon::exclamation);
+    return UnpackEnd::done;
+}
+
+} // namespace zr
