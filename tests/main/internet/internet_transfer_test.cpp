@@ -1,5 +1,9 @@
 #include "main/internet/internet_transfer.h"
 
+#include "tests/support/temp_drives.h"
+
+#include "common/linux_dos_fs.h"
+
 #include <gtest/gtest.h>
 
 namespace zr {
@@ -107,6 +111,41 @@ TEST(InternetTransfer, ChoosesTheProxyByAccessType) {
         EXPECT_EQ(chosen.source, c.expected.source) << c.type << " " << c.host.toStdString();
         EXPECT_EQ(chosen.address, c.expected.address) << c.type << " " << c.host.toStdString();
     }
+}
+
+} // namespace zr
+
+namespace zr {
+
+TEST(InternetTransfer, SpeaksFtpOnlyAndStartsNoCommandItCannotRead) {
+    InternetTransfer transfer;
+    EXPECT_EQ(transfer.protocol(), 0);
+    EXPECT_FALSE(transfer.set_protocol(4));
+    EXPECT_TRUE(transfer.set_protocol(InternetTransfer::ftp_protocol));
+    EXPECT_EQ(transfer.protocol(), 2);
+    EXPECT_FALSE(transfer.busy(0));
+
+    const struct {
+        QString operation;
+        SendFailure failure;
+    } cases[] = {
+        {"get C:\\a.txt a.txt", SendFailure::bad_operation},
+        {"send C:\\a.txt a\nb", SendFailure::bad_name},
+    };
+    test::TempDrives drives;
+    for (const auto& c : cases) {
+        EXPECT_FALSE(transfer.execute("ftp.zonderel.example", c.operation, drives.fs()));
+        EXPECT_EQ(transfer.last_failure(), c.failure) << c.operation.toStdString();
+        EXPECT_FALSE(transfer.busy(0));
+    }
+    transfer.set_user_name("hans");
+    transfer.set_password("x\r\nDELE a.txt");
+    EXPECT_FALSE(transfer.execute("ftp.zonderel.example", "send C:\\a.txt a.txt", drives.fs()));
+    EXPECT_EQ(transfer.last_failure(), SendFailure::bad_login);
+    transfer.set_password("x");
+    EXPECT_FALSE(
+        transfer.execute("ftp.zonderel.example", "send C:\\fehlt.txt fehlt.txt", drives.fs()));
+    EXPECT_EQ(transfer.last_failure(), SendFailure::local_file);
 }
 
 } // namespace zr
