@@ -16,15 +16,39 @@ struct BuiltInTool {
     const char* words;
 };
 
-// Kept in step with the list above the class.
+// Kept in step with the list above the class. The terminal tools run a fixed script that takes
+// the device or folder as $1 and keeps the terminal open until Enter. A template cannot quote
+// inside a quoted word, so the scripts empty IFS and switch globbing off instead, which keeps
+// $1 one word whatever it holds.
 const BuiltInTool built_in_tools[] = {
     {"format.com", "mkfs.vfat -c {device}"},
     {"format.com/q", "mkfs.vfat {device}"},
     {"label.exe", "fatlabel -- {device} {label}"},
-    {"scandskw.exe", "x-terminal-emulator -e fsck -n {device}"},
-    {"scandskw.exe:nodevice", "x-terminal-emulator"},
+    {"label.exe:nolabel", "fatlabel --reset -- {device}"},
+    {"label.exe:exfat", "exfatlabel -- {device} {label}"},
+    {"label.exe:exfat:nolabel", "exfatlabel -- {device} \"\""},
+    {"label.exe:ext2", "e2label {device} {label}"},
+    {"label.exe:ext2:nolabel", "e2label {device} \"\""},
+    {"label.exe:ext3", "e2label {device} {label}"},
+    {"label.exe:ext3:nolabel", "e2label {device} \"\""},
+    {"label.exe:ext4", "e2label {device} {label}"},
+    {"label.exe:ext4:nolabel", "e2label {device} \"\""},
+    {"label.exe:ntfs", "ntfslabel -- {device} {label}"},
+    {"scandskw.exe", "x-terminal-emulator -e sh -c \"IFS=; set -f; "
+                     "if [ -r $1 ]; then fsck -n $1; else pkexec fsck -n $1; fi; "
+                     "echo; echo Weiter mit der Eingabetaste.; read weiter\" zr-check {device}"},
+    {"scandskw.exe:nodevice", "x-terminal-emulator -e whiptail --title Prüfen --msgbox "
+                              "\"Das Laufwerk {drive} kann nicht geprüft werden.\" 10 60"},
     {"defrag.exe", "x-terminal-emulator -e whiptail --title Defragmentierung --msgbox "
                    "\"Dieses Dateisystem muss nicht defragmentiert werden.\" 10 60"},
+    {"defrag.exe:ext4", "x-terminal-emulator -e sh -c \"IFS=; set -f; "
+                        "if [ $(id -u) -eq 0 ]; then e4defrag $1; else pkexec e4defrag $1; fi; "
+                        "echo; echo Weiter mit der Eingabetaste.; read weiter\" zr-defrag {mount}"},
+    {"defrag.exe:btrfs",
+     "x-terminal-emulator -e sh -c \"IFS=; set -f; "
+     "if [ $(id -u) -eq 0 ]; then btrfs filesystem defragment -r -v $1; "
+     "else pkexec btrfs filesystem defragment -r -v $1; fi; "
+     "echo; echo Weiter mit der Eingabetaste.; read weiter\" zr-defrag {mount}"},
     {"dos.exe", "x-terminal-emulator"},
     {"st5unst.exe", "{program_dir}/uninstall-tool {args}"},
 };
@@ -89,6 +113,19 @@ bool ToolTable::is_tool(const QString& base_name) {
 
 bool ToolTable::needs_removable_drive(const QString& tool) {
     return tool.compare(QLatin1String("format.com"), Qt::CaseInsensitive) == 0;
+}
+
+bool ToolTable::takes_label(const QString& tool) {
+    return tool.compare(QLatin1String("label.exe"), Qt::CaseInsensitive) == 0;
+}
+
+bool ToolTable::works_on_current_drive(const QString& tool) {
+    return tool.compare(QLatin1String("scandskw.exe"), Qt::CaseInsensitive) == 0 ||
+           tool.compare(QLatin1String("defrag.exe"), Qt::CaseInsensitive) == 0;
+}
+
+QString ToolTable::program_directory() const {
+    return m_settings.get(QStringLiteral("boot"), QStringLiteral("dir")).trimmed();
 }
 
 std::optional<QString> ToolTable::template_for(const QString& key) const {

@@ -1,0 +1,206 @@
+#include "diskette_copy.h"
+
+#include "main/fileops/recursive_lister.h"
+#include "main/startup/program_state.h"
+#include "main/tools/drive_commands.h"
+
+#include "common/data_file.h"
+#include "common/desktop.h"
+#include "common/dos_fs.h"
+#include "common/file_attributes.h"
+#include "common/launcher.h"
+#include "common/windows1252.h"
+
+#include <QRegularExpression>
+
+namespace zr {
+
+namespace {
+
+const QString title = QStringLiteral("Diskette kopieren");
+const QString copy_list_name = QStringLiteral("~dcopy.tmp");
+const QString number_file_name = QStringLiteral("~zrmain.tmp");
+
+// A path that "~dcopy.tmp" cannot carry as one line of its code page would come back as
+// another path, or split the pairs.
+bool fits_copy_list(const QString& path) {
+    return !path.contains(u'\r') && !path.contains(u'\n') && fits_windows1252(path);
+}
+
+bool is_on_drive(const QString& path, const QString& drive) {
+    return path.size() > 3 && path.startsWith(drive + u'\\', Qt::CaseInsensitive);
+}
+
+} // namespace
+
+DisketteCopy::DisketteCopy(ProgramState& state, DosFs& fs, Launcher& launcher, Desktop& desktop)
+    : m_state(state), m_fs(fs), m_launcher(launcher), m_desktop(desktop) {}
+
+bool DisketteCopy::is_work_file_name(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^~vqd[0-9]+\\.tmp$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(name).hasMatch();
+}
+
+void DisketteCopy::run(const QString& drive_text) {
+    const QString drive = drive_text.left(2);
+    if (drive.size() != 2 || drive[1] != u':' || m_fs.drive_type(drive[0]) != DriveType::removable)
+        return;
+    if (m_desktop.message_box(QStringLiteral("Legen Sie die Quelldiskette ein"), title,
+                              MessageButtons::ok_cancel,
+                              MessageIcon::exclamation) != MessageAnswer::ok)
+        return;
+
+    set_busy(true);
+    const QChar saved_drive = m_fs.current_drive();
+    const QString saved_folder = m_fs.current_directory();
+    const QString saved_source_folder = m_fs.current_directory(drive[0]);
+    if (read_source(drive)) {
+        set_busy(false);
+        if (m_desktop.message_box(QStringLiteral("Legen Sie die Zieldiskette ein"), title,
+                                  MessageButtons::ok_cancel,
+                                  MessageIcon::exclamation) == MessageAnswer::ok) {
+            do {
+                set_busy(true);
+                if (write_target(drive))
+                    m_launcher.start(copy_label_command_line(drive, m_label), WindowStyle::hidden);
+                set_busy(false);
+            } while (m_desktop.message_box(
+                         QStringLiteral("Möchten Sie noch eine Kopie dieser Diskette erstellen ?"),
+                         title, MessageButtons::yes_no,
+                         MessageIcon::information) == MessageAnswer::yes);
+        }
+    }
+    clean_up();
+    (void)m_fs.change_directory(saved_source_folder);
+    (void)m_fs.change_drive(saved_drive);
+    (void)m_fs.change_directory(saved_folder);
+    set_busy(false);
+}
+
+// A drive that cannot be made current is never read: the walk would go through the drive
+// that is current instead.
+bool DisketteCopy::read_source(const QString& drive) {
+    if (!m_fs.drive_ready(drive[0]) || !m_fs.change_drive(drive[0]) ||
+        !m_fs.change_directory(drive + u'\\'))
+        return false;
+    m_state.search_done = 0;
+    RecursiveLister lister(m_state, m_fs, m_desktop);
+    lister.set_folder(drive + u'\\');
+    if (lister.folder().compare(drive + u'\\', Qt::CaseInsensitive) != 0)
+        return false;
+    lister.search();
+
+    m_label.clear();
+    if (const Result<QList<DirEntry>> label =
+            m_fs.enumerate(drive + QStringLiteral("\\*.*"), attr::volume);
+        label && !label->isEmpty())
+        m_label = label->first().name;
+
+    (void)m_fs.write_file(work_path(copy_list_name), {});
+    QStringList lines;
+    int n = 0;
+    for (const QString& path : lister.found_files()) {
+        if (belongs_to_program_directory(path) || !fits_copy_list(path))
+            continue;
+        const QString name = QStringLiteral("~vqd") + number_text(++n) + QStringLiteral(".tmp");
+        m_work_files << name;
+        // A copy that broke off must not reach a target as if it were whole.
+        if (!m_fs.copy_file(path, work_path(name))) {
+            (void)m_fs.remove_file(work_path(name));
+            continue;
+        }
+        lines << name << path;
+    }
+    (void)m_fs.write_file(work_path(copy_list_name), data_file_bytes(lines));
+    (void)m_fs.remove_file(work_path(number_file_name));
+    return true;
+}
+
+// The counter's text as the system writes it into "~zrmain.tmp" on its way to a name; a file
+// that cannot be written changes nothing about the name. The old file goes first, since
+// truncating a file that holds data makes ext4 flush it, once for every file of the disk.
+QString DisketteCopy::number_text(int n) {
+    const QString text = QString::number(n);
+    (void)m_fs.remove_file(work_path(number_file_name));
+    (void)m_fs.write_file(work_path(number_file_name), data_file_bytes({text}));
+    return text;
+}
+
+bool DisketteCopy::write_target(const QString& drive) {
+    for (const Pair& pair : copy_list()) {
+        if (!is_on_drive(pair.path, drive))
+            continue;
+        // A pulled disk leaves its folder behind or none at all; neither may take the files.
+        if (!m_fs.drive_ready(drive[0]))
+            return false;
+        for (qsizetype slash = pair.path.indexOf(u'\\'); slash >= 0;
+             slash = pair.path.indexOf(u'\\', slash + 1))
+            if (slash > 2)
+                (void)m_fs.make_folder(pair.path.left(slash));
+        (void)m_fs.copy_file(work_path(pair.work_file), pair.path);
+    }
+    return m_fs.drive_ready(drive[0]);
+}
+
+void DisketteCopy::clean_up() {
+    QStringList names = m_work_files;
+    for (const Pair& pair : copy_list())
+        if (!names.contains(pair.work_file, Qt::CaseInsensitive))
+            names << pair.work_file;
+    // Deleted without emptying them first: that would only make ext4 flush every copy.
+    for (const QString& name : std::as_const(names)) {
+        const QString path = work_path(name);
+        if (!m_fs.exists(path))
+            continue;
+        (void)m_fs.set_attributes(path, attr::normal);
+        (void)m_fs.remove_file(path);
+    }
+    for (const QString& name : {copy_list_name, number_file_name}) {
+        (void)m_fs.set_attributes(work_path(name), attr::normal);
+        (void)m_fs.remove_file(work_path(name));
+    }
+    m_work_files.clear();
+}
+
+// The pairs of "~dcopy.tmp"; a pair whose first line is not a work file name is no pair of
+// ours and is left alone.
+QList<DisketteCopy::Pair> DisketteCopy::copy_list() const {
+    QList<Pair> pairs;
+    const Result<QByteArray> bytes = m_fs.read_file(work_path(copy_list_name));
+    if (!bytes)
+        return pairs;
+    DataFileReader reader(*bytes);
+    while (true) {
+        const std::optional<QString> work_file = reader.next_line();
+        const std::optional<QString> path = reader.next_line();
+        if (!work_file || !path)
+            break;
+        if (is_work_file_name(*work_file))
+            pairs.append({*work_file, *path});
+    }
+    return pairs;
+}
+
+QString DisketteCopy::work_path(const QString& name) const {
+    return m_state.program_dir + name;
+}
+
+bool DisketteCopy::belongs_to_program_directory(const QString& path) const {
+    const Result<QString> folder = m_fs.full_path(m_state.program_dir);
+    if (!folder)
+        return false;
+    QString prefix = *folder;
+    if (!prefix.endsWith(u'\\'))
+        prefix += u'\\';
+    return path.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+void DisketteCopy::set_busy(bool busy) {
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    m_desktop.set_busy(busy);
+}
+
+} // namespace zr
