@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev
   python3 python3-pyftpdlib poppler-utils zip unzip
   xvfb xauth x11-utils imagemagick
+  dpkg-dev file
 )
 
 missing=()

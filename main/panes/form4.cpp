@@ -1,11 +1,21 @@
 #include "form4.h"
 
 #include "main/editor/form58.h"
+#include "main/fileops/archive/archive_context.h"
+#include "main/fileops/archive/pack_command.h"
+#include "main/fileops/archive/unpack_command.h"
+#include "main/fileops/compare/folder_comparison.h"
+#include "main/fileops/compare/form56.h"
 #include "main/fileops/copy_command.h"
 #include "main/fileops/delete_command.h"
 #include "main/fileops/form13.h"
 #include "main/fileops/label_editing.h"
 #include "main/fileops/new_folder.h"
+#include "main/fileops/printing/printing.h"
+#include "main/fileops/search/form23.h"
+#include "main/fileops/search/form45.h"
+#include "main/internet/upload_command.h"
+#include "main/internet/web_links.h"
 #include "main/panes/file_opening.h"
 #include "main/panes/folder_listing.h"
 #include "main/panes/free_space_query.h"
@@ -22,6 +32,8 @@
 #include "main/panes/toolbar.h"
 #include "main/startup/form8.h"
 #include "main/startup/program_state.h"
+#include "main/tools/cd_audio_device.h"
+#include "main/tools/drive_tools.h"
 
 #include "common/desktop.h"
 #include "common/services.h"
@@ -32,6 +44,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,7 +67,8 @@ QRect in_pixels(const QRect& twips) {
 } // namespace
 
 Form4::Form4(ProgramState& state, Services& services, Form8& data, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_data(data) {
+    : QWidget(parent), zr4zip(services.fs), MMControl1(make_system_cd_audio_device()),
+      m_state(state), m_services(services), m_data(data) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Zonderel"));
     for (std::size_t pane = 0; pane < 2; ++pane)
@@ -84,6 +98,14 @@ Form4::Form4(ProgramState& state, Services& services, Form8& data, QWidget* pare
     m_copy = std::make_unique<CopyContext>(
         CopyContext{state, services, data, [this](int pane) { return selected_names(pane); },
                     [this] { list_folder(); }, this});
+    m_archive = std::make_unique<ArchiveContext>(
+        ArchiveContext{state, services, zr4zip, [this](int pane) { return selected_names(pane); },
+                       [this] { list_folder(); }, this});
+    m_search = std::make_unique<SearchWindowOwner>(
+        SearchContext{state, services, [this] { open_target(); }}, this);
+    m_drive_tools = std::make_unique<DriveTools>(state, services, data, this);
+    m_upload = std::make_unique<UploadContext>(UploadContext{
+        state, services, data, Inet1, [this](int pane) { return selected_names(pane); }, this});
     connect(&Timer1, &QTimer::timeout, this, [this] { m_panes->hover_tick(); });
     connect(&Timer2, &QTimer::timeout, this, &Form4::open_as_tick);
     connect(&Timer4, &QTimer::timeout, this, &Form4::layout_main_window);
@@ -371,7 +393,8 @@ void Form4::set_caption_active(int pane, bool active) {
 }
 
 void Form4::unpack_archive() {
-    // The unpack command comes with the archive dialogs.
+    // The archive open_target was given, which need not be the pane's selected item.
+    zr::unpack_archive(*m_archive, m_state.navigate_target);
 }
 
 void Form4::open_editor(const QString& name, const QString& folder) {
@@ -380,6 +403,8 @@ void Form4::open_editor(const QString& name, const QString& folder) {
     editor->load_file(name);
     editor->Pfad->setText(folder);
     editor->Changes->setText(QStringLiteral("0"));
+    connect(editor, &Form58::help_requested, this, &Form4::show_help_topics);
+    connect(editor, &Form58::about_requested, this, &Form4::about_requested);
     editor->show();
 }
 
@@ -549,6 +574,14 @@ void Form4::label_edited(int pane, int row, const QString& text) {
     model.set_text(row, end.shown_text);
 }
 
+void Form4::pack_selection() {
+    pack_command(*m_archive);
+}
+
+void Form4::unpack_selection() {
+    unpack_selected(*m_archive, m_panes->active_selected_text());
+}
+
 void Form4::copy_selection() {
     copy_command(*m_copy);
 }
@@ -584,6 +617,53 @@ QStringList Form4::selected_names(int pane) const {
 void Form4::show_file_properties() {
     PropertiesContext context{m_state, m_services, m_panes->active_selected_text(), this};
     zr::show_file_properties(context);
+}
+
+void Form4::show_group_selection(bool select) {
+    const int pane = m_state.active_pane;
+    PaneGroupSelection target(pane_models[at(pane)], *ListView1[at(pane)]->selection(),
+                              [this, pane] { m_panes->update_selection_status(pane); });
+    zr::show_group_selection(select ? GroupSelectionMode::select : GroupSelectionMode::deselect,
+                             m_services.fs, m_services.desktop, target, this);
+}
+
+void Form4::show_file_search() {
+    m_search->show();
+}
+
+void Form4::compare_folders() {
+    const FolderSelection result =
+        zr::compare_folders(m_services.fs, m_state.pane_folder, pane_models[0].items(),
+                            pane_models[1].items(), m_data.Ordner);
+    const auto change = [this](int pane, const QList<int>& rows, bool selected) {
+        QItemSelectionModel* selection = ListView1[at(pane)]->selection();
+        const QAbstractItemModel* model = selection->model();
+        QItemSelection changed;
+        for (const int row : rows)
+            changed.select(model->index(row, 0), model->index(row, 0));
+        selection->select(changed,
+                          (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                              QItemSelectionModel::Rows);
+    };
+    change(0, result.unselect0, false);
+    change(0, result.select0, true);
+    change(1, result.unselect1, false);
+}
+
+void Form4::compare_files() {
+    show_file_comparison(m_services.fs, m_services.desktop, this);
+}
+
+void Form4::print_selected_file() {
+    print_file(m_services.fs, m_services.desktop, m_panes->active_selected_text());
+}
+
+void Form4::upload_selection() {
+    upload_command(*m_upload);
+}
+
+void Form4::open_web_link(const QString& address) {
+    zr::open_web_link(m_services.launcher, m_services.desktop, address);
 }
 
 void Form4::fill_drive_box() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/fileops/archive/zip_control.h"
 #include "main/internet/internet_transfer.h"
 #include "main/panes/listing_target.h"
 #include "main/panes/navigation_host.h"
@@ -7,6 +8,7 @@
 #include "main/panes/pane_icon_model.h"
 #include "main/panes/pane_lists.h"
 #include "main/panes/pane_model.h"
+#include "main/tools/media_control.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -22,10 +24,14 @@ class QTextEdit;
 
 namespace zr {
 
+struct ArchiveContext;
 class FileOpening;
 struct CopyContext;
 class LabelEditing;
 class Form8;
+class SearchWindowOwner;
+class DriveTools;
+struct UploadContext;
 class MainMenus;
 class MenuStrip;
 class Navigation;
@@ -84,6 +90,10 @@ public:
     QTimer Timer5; // keep-awake
     // The Internet transfer component the upload uses.
     InternetTransfer Inet1;
+    // The ZIP control that packing and unpacking use.
+    ZipControl zr4zip;
+    // The media control the CD menu drives.
+    MediaControl MMControl1;
 
     MainMenus& menus() { return *m_menus; }
     PaneController& panes() { return *m_panes; }
@@ -140,6 +150,27 @@ public:
     void start_rename();
     // datei_eigenschaften: attributes and time of the selected entry.
     void show_file_properties();
+    // ansicht_gruppeauswählen (select) and ansicht_gruppenauswahlrückgängig: the mask dialog.
+    void show_group_selection(bool select);
+    // suchen_nachdateien: the search window, beside the main window.
+    void show_file_search();
+    // The owner of the search window.
+    SearchWindowOwner& file_search() { return *m_search; }
+    // The diskette copy, format, label, check, defragmenting and CD-ROM autostart commands.
+    DriveTools& drive_tools() { return *m_drive_tools; }
+    // extras_verzeichnissevergleichen: pane 0's selection shows what pane 1 lacks.
+    void compare_folders();
+    // datei_vergleichen: the file comparison window.
+    void compare_files();
+    // datei_drucken: prints the active pane's selected file.
+    void print_selected_file();
+    // kopierennach_insinternet: the upload dialog for the active pane's selection.
+    void upload_selection();
+    // hilfe_quorvane and hilfe_support: hands the address to the desktop shell.
+    void open_web_link(const QString& address);
+    // zip_packen and zip_entpacken (the active pane's selected item).
+    void pack_selection();
+    void unpack_selection();
     // kopierennach_anderesziel, and the drop menu's items after a drop.
     void copy_selection();
     // datei_löschen: the active pane's selection, after the question.
@@ -183,6 +214,10 @@ private:
     std::unique_ptr<FileOpening> m_opening;
     std::unique_ptr<LabelEditing> m_label_editing;
     std::unique_ptr<CopyContext> m_copy;
+    std::unique_ptr<ArchiveContext> m_archive;
+    std::unique_ptr<SearchWindowOwner> m_search;
+    std::unique_ptr<DriveTools> m_drive_tools;
+    std::unique_ptr<UploadContext> m_upload;
     // The width of pane 1's panel in twips, kept while the panel is hidden.
     int m_additional_width = 2775;
     int m_additional2_width = 0;

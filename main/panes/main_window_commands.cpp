@@ -1,5 +1,6 @@
 #include "main_window_commands.h"
 
+#include "main/internet/web_links.h"
 #include "main/panes/file_opening.h"
 #include "main/panes/form4.h"
 #include "main/panes/main_menus.h"
@@ -7,6 +8,8 @@
 #include "main/panes/pane_controller.h"
 #include "main/panes/toolbar.h"
 #include "main/startup/program_state.h"
+#include "main/tools/cd_audio_commands.h"
+#include "main/tools/drive_tools.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -26,6 +29,11 @@ std::optional<QString> selected(Form4& window) {
     return window.panes().active_selected_text();
 }
 
+// A CD menu item that drives the media control.
+std::function<void(Form4&)> cd(CdCommand command) {
+    return [command](Form4& window) { run_cd_command(window.MMControl1, command); };
+}
+
 // An item that does what another item does.
 std::function<void(Form4&)> as(const char* other) {
     return [other](Form4& window) { window.run_command(QString::fromUtf8(other)); };
@@ -42,6 +50,11 @@ const Command commands[] = {
     {"k4_abbrechen", [](Form4& w) { w.drop_chosen(QStringLiteral("k4_abbrechen")); }},
     {"datei_umbenennen", [](Form4& w) { w.start_rename(); }},
     {"datei_eigenschaften", [](Form4& w) { w.show_file_properties(); }},
+    {"zip_packen", [](Form4& w) { w.pack_selection(); }},
+    {"zip_entpacken", [](Form4& w) { w.unpack_selection(); }},
+    {"extras_verzeichnissevergleichen", [](Form4& w) { w.compare_folders(); }},
+    {"datei_vergleichen", [](Form4& w) { w.compare_files(); }},
+    {"datei_drucken", [](Form4& w) { w.print_selected_file(); }},
     {"symbolleisten_standard", [](Form4& w) { w.toggle_toolbar(); }},
     {"symbolleisten_statusleiste", [](Form4& w) { w.toggle_status_bar(); }},
     {"nav_ordner", [](Form4& w) { w.toggle_second_pane(); }},
@@ -54,6 +67,9 @@ const Command commands[] = {
     {"auswahl_alles", [](Form4& w) { w.panes().select_all(); }},
     {"auswahl_markierungaufheben", [](Form4& w) { w.panes().deselect_all(); }},
     {"auswahl_umkehren", [](Form4& w) { w.panes().invert_selection(); }},
+    {"ansicht_gruppeauswählen", [](Form4& w) { w.show_group_selection(true); }},
+    {"ansicht_gruppenauswahlrückgängig", [](Form4& w) { w.show_group_selection(false); }},
+    {"suchen_nachdateien", [](Form4& w) { w.show_file_search(); }},
     {"ansicht_aktualisieren", [](Form4& w) { w.panes().reread(); }},
     {"gehezu_einenordnerzurück", [](Form4& w) { w.navigation().one_folder_up(); }},
     {"gehezu_lokaleadresse", [](Form4& w) { w.navigation().go_to_local_address(); }},
@@ -61,6 +77,9 @@ const Command commands[] = {
     {"optionen_volgraph", [](Form4& w) { w.file_opening().start_disk_space_diagram(); }},
     {"hilfe_zrhilfe", [](Form4& w) { w.show_help_topics(); }},
     {"hilfe_info", [](Form4& w) { emit w.about_requested(); }},
+    {"hilfe_quorvane", [](Form4& w) { w.open_web_link(maker_home_page()); }},
+    {"hilfe_support", [](Form4& w) { w.open_web_link(support_mail_address()); }},
+    {"kopierennach_insinternet", [](Form4& w) { w.upload_selection(); }},
     {"k2_öffnen", [](Form4& w) { w.file_opening().open(selected(w)); }},
     {"k2_öffnenmit_intern",
      [](Form4& w) {
@@ -72,9 +91,23 @@ const Command commands[] = {
          QCoreApplication::processEvents();
          w.file_opening().edit(selected(w));
      }},
+    {"extras_kopieren", [](Form4& w) { w.drive_tools().copy_disk(); }},
+    {"extras_datenträgerformatieren", [](Form4& w) { w.drive_tools().format_disk(); }},
+    {"extras_umbenennen", [](Form4& w) { w.drive_tools().relabel_disk(); }},
+    {"extras_prüfen", [](Form4& w) { w.drive_tools().check_disk(); }},
+    {"datenträger_defrag", [](Form4& w) { w.drive_tools().defragment(); }},
+    {"extras_cdromstarten", [](Form4& w) { w.drive_tools().start_cd(); }},
+    {"k3_cdromstarten", as("extras_cdromstarten")},
+    {"k3_play", cd(CdCommand::play)},
+    {"k3_stop", cd(CdCommand::stop)},
+    {"k3_pause", cd(CdCommand::pause)},
+    {"k3_back", cd(CdCommand::previous)},
+    {"k3_next", cd(CdCommand::next)},
+    {"k3_auswerfen", cd(CdCommand::eject)},
     {"k2_kopierennach", as("kopierennach_anderesziel")},
     {"k2_löschen", as("datei_löschen")},
     {"k2_eigenschaften", as("datei_eigenschaften")},
+    {"k2_drucken", as("datei_drucken")},
     {"k2_umbenennen", as("datei_umbenennen")},
 };
 
