@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace zr {
 
 namespace {
@@ -128,15 +130,21 @@ bool DriveMap::ready(QChar letter, const VolumeSource& volumes) const {
     if (found == m_drives.cend())
         return false;
     const DriveInfo& info = found->info;
-    if (found->from_mount) {
-        for (const MountInfo& mount : volumes.mounts())
-            if (HostPath::cleaned(mount.mount_point) == info.host_root)
-                return true;
+    const auto mounted = [&] {
+        const QList<MountInfo> mounts = volumes.mounts();
+        return std::any_of(mounts.cbegin(), mounts.cend(), [&](const MountInfo& mount) {
+            return HostPath::cleaned(mount.mount_point) == info.host_root;
+        });
+    };
+    if (found->from_mount)
+        return mounted();
+    if (info.type != DriveType::removable && info.type != DriveType::cdrom)
+        return true;
+    // A medium named by its device is there only while it is mounted at the drive's folder;
+    // the bare folder left behind belongs to another disk. An image file needs no mount.
+    if (!info.device.isEmpty() && !QFileInfo(info.device).isFile() && !mounted())
         return false;
-    }
-    if (info.type == DriveType::removable || info.type == DriveType::cdrom)
-        return QFileInfo(info.host_root).isDir();
-    return true;
+    return QFileInfo(info.host_root).isDir();
 }
 
 } // namespace zr

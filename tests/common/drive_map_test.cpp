@@ -3,6 +3,7 @@
 #include "tests/support/fake_volume_source.h"
 #include "tests/support/memory_settings_store.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zr {
@@ -98,6 +99,18 @@ TEST_F(DriveMapTest, LettersStayPinnedToTheirMountPoints) {
     m_map.refresh(m_settings, m_volumes);
     EXPECT_EQ(m_map.drives().size(), 4);
     EXPECT_TRUE(m_map.ready(u'D', m_volumes));
+}
+
+TEST_F(DriveMapTest, AConfiguredStickIsReadyOnlyWhileMountedAtItsFolder) {
+    const QTemporaryDir folder;
+    m_settings.put("drives", "c", "/");
+    m_settings.put("drives", "a", folder.path());
+    m_settings.put("drives", "a.type", "2");
+    m_settings.put("drives", "a.device", "/dev/sdz9");
+    m_map.refresh(m_settings, m_volumes);
+    EXPECT_FALSE(m_map.ready(u'A', m_volumes)) << "the folder alone is not the stick";
+    m_volumes.add_mount({folder.path(), "vfat", "/dev/sdz9", true});
+    EXPECT_TRUE(m_map.ready(u'A', m_volumes));
 }
 
 TEST_F(DriveMapTest, UnmappedLetterIsNotReady) {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -91,6 +92,10 @@ QString TempDrives::add_drive(QChar letter, const DriveSetup& setup) {
         m_settings.put(drives_section, key + QStringLiteral(".label"), setup.label);
     if (!setup.device.isEmpty())
         m_settings.put(drives_section, key + QStringLiteral(".device"), setup.device);
+    // A medium named by a device is inserted: mounted at its folder.
+    const bool medium = setup.type == DriveType::removable || setup.type == DriveType::cdrom;
+    if (medium && !setup.device.isEmpty() && !QFileInfo(setup.device).isFile())
+        m_volumes.add_mount({folder, QStringLiteral("vfat"), setup.device, true});
     return folder;
 }
 
