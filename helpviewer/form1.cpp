@@ -2,7 +2,7 @@
 
 #include "helpviewer/help_layout.h"
 #include "helpviewer/help_pictures.h"
-#include "helpviewer/plain_text_printer.h"
+#include "common/plain_text_printer.h"
 
 #include "common/desktop.h"
 #include "common/rich_text_document.h"

@@ -3,7 +3,7 @@
 #include "main/fileops/copy_command.h"
 #include "main/fileops/form52.h"
 
-#include "common/icon_set.h"
+#include "common/progress_window_layout.h"
 #include "common/services.h"
 
 #include <QCloseEvent>
@@ -28,30 +28,9 @@ Form14::Form14(CopyContext& context, CopyJob job, QWidget* parent)
     setObjectName(QStringLiteral("Form14"));
     setWindowTitle(title);
     setModal(true);
-    const struct {
-        QObject* object;
-        const char* name;
-    } names[] = {{Label1, "Label1"},     {Label2, "Label2"},
-                 {Label3, "Label3"},     {ProgressBar1, "ProgressBar1"},
-                 {Command1, "Command1"}, {Image1, "Image1"},
-                 {&Timer1, "Timer1"}};
-    for (const auto& n : names)
-        n.object->setObjectName(QString::fromLatin1(n.name));
-
-    Image1->setPixmap(IconSet().large(QStringLiteral("Datei")));
-    Image1->setGeometry(10, 12, 32, 32);
-    Label1->setGeometry(54, 10, 330, 18);
-    Label2->setGeometry(54, 30, 330, 18);
-    Label3->setGeometry(54, 50, 330, 18);
-    ProgressBar1->setGeometry(54, 76, 330, 18);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    Command1->setGeometry(284, 104, 100, 25);
-    Command1->setAutoDefault(false);
-    setFixedSize(396, 140);
-
-    Timer1.setInterval(1);
+    lay_out_progress_window(*this,
+                            {Image1, Label1, Label2, Label3, ProgressBar1, Command1, &Timer1},
+                            QStringLiteral("Datei"));
     connect(&Timer1, &QTimer::timeout, this, &Form14::timer1_timer);
     connect(Command1, &QPushButton::clicked, this, &Form14::command1_click);
     Timer1.start();

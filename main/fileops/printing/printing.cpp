@@ -4,48 +4,18 @@
 #include "main/fileops/printing/print_text.h"
 
 #include "common/desktop.h"
+#include "common/plain_text_printer.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPainter>
 #include <QPrinter>
-#include <QTextDocument>
 
 namespace zr {
-
-namespace {
-
-// The text page by page in the printer's own font, margins and page size; no header, footer
-// or page numbers of our own. A printer that cannot start prints nothing.
-void print_document(QPrinter& printer, const QString& text) {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(&printer);
-    document.setPlainText(text);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    document.setPageSize(page.size());
-    const int pages = document.pageCount();
-    for (int index = 0; index < pages; ++index) {
-        if (index > 0)
-            printer.newPage();
-        const QRectF shown(0, index * page.height(), page.width(), page.height());
-        painter.save();
-        painter.translate(0, -shown.top());
-        document.drawContents(&painter, shown);
-        painter.restore();
-    }
-    painter.end();
-}
-
-} // namespace
 
 void print_routine(Desktop& desktop) {
     QPrinter printer;
     if (!desktop.choose_printer(printer, false))
         return;
     desktop.set_busy(true);
-    print_document(printer, printed_form(Form26::holder().selected_text()) + u'\n');
+    (void)PlainTextPrinter::print(printer, printed_form(Form26::holder().selected_text()) + u'\n');
     desktop.set_busy(false);
 }
 
