@@ -65,11 +65,12 @@ void FolderListing::list_folder() {
     items += files;
     if (items.isEmpty())
         items.append({QStringLiteral("Keine Dateien gefunden"), {}, {}, {}, {}});
-    m_target.set_pane_items(pane, std::move(items));
-
+    // The pane's folder is known before its items, so that they can keep the user's place.
     const QString folder = m_fs.current_directory();
     QString& pane_folder = m_state.pane_folder.at(static_cast<std::size_t>(pane));
     pane_folder = with_trailing_backslash(folder);
+    m_target.set_pane_items(pane, std::move(items));
+
     m_target.set_window_title(listing_title(folder));
     m_target.set_pane_caption(pane, pane_folder);
     m_desktop.set_busy(false);

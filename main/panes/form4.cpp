@@ -47,9 +47,11 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextEdit>
+#include <QTreeView>
 
 namespace zr {
 
@@ -117,6 +119,7 @@ Form4::Form4(ProgramState& state, Services& services, Form8& data, QWidget* pare
         connect_drops(pane);
     }
     connect_main_window_commands(*this);
+    set_tab_order();
     fill_drive_box();
     resize(900, 600);
     layout_main_window();
@@ -205,6 +208,15 @@ void Form4::build_panes() {
     Additional2->hide();
 }
 
+// Tab goes through the controls as they stand: drive box, address line, left pane, right pane.
+void Form4::set_tab_order() {
+    QList<QWidget*> chain{Drive1, Text1};
+    for (PaneList* list : {ListView1[1], ListView1[0]})
+        chain << list->list_view() << list->details_view();
+    for (qsizetype index = 1; index < chain.size(); ++index)
+        setTabOrder(chain[index - 1], chain[index]);
+}
+
 void Form4::build_status_bar() {
     Statusbar1 = new QWidget(this);
     Statusbar1->setObjectName(QStringLiteral("Statusbar1"));
@@ -285,7 +297,16 @@ void Form4::set_listing_menu_states() {
 }
 
 void Form4::set_pane_items(int pane, QList<PaneItem> items) {
-    pane_models[at(pane)].set_items(std::move(items));
+    PaneModel& model = pane_models[at(pane)];
+    model.set_items(std::move(items));
+    std::optional<PanePlace>& before = m_place_before[at(pane)];
+    if (!before || model.items().isEmpty())
+        return;
+    // Keys move from the current item, so every listing leaves one.
+    const PanePlaceAfter after =
+        place_after_listing(*before, m_state.pane_folder.at(at(pane)), model.items());
+    before.reset();
+    ListView1[at(pane)]->show_place(after.current_row, after.top_row);
 }
 
 void Form4::set_pane_caption(int pane, const QString& text) {
@@ -349,6 +370,11 @@ void Form4::open_target() {
 }
 
 void Form4::list_folder() {
+    const int pane = m_state.active_pane;
+    const PaneList& list = *ListView1[at(pane)];
+    m_place_before[at(pane)] =
+        PanePlace{m_state.pane_folder.at(at(pane)), pane_models[at(pane)].items(),
+                  list.current_row(), list.top_row()};
     m_state.listing_busy = 1;
     FreeSpaceQuery free_space(m_services.fs, m_services.launcher, m_services.desktop,
                               m_state.program_dir);
@@ -511,6 +537,11 @@ void Form4::toggle_second_pane() {
         item->setChecked(false);
         Additional->hide();
         Label2->setText(QStringLiteral("Keine"));
+        // A hidden pane is no target for the commands.
+        if (m_state.active_pane == 1) {
+            m_state.active_pane = 0;
+            give_focus(0);
+        }
         layout_main_window();
         m_services.desktop.set_busy(false);
         return;
@@ -625,6 +656,7 @@ void Form4::show_group_selection(bool select) {
                               [this, pane] { m_panes->update_selection_status(pane); });
     zr::show_group_selection(select ? GroupSelectionMode::select : GroupSelectionMode::deselect,
                              m_services.fs, m_services.desktop, target, this);
+    ListView1[at(pane)]->follow_selection();
 }
 
 void Form4::show_file_search() {
@@ -648,6 +680,8 @@ void Form4::compare_folders() {
     change(0, result.unselect0, false);
     change(0, result.select0, true);
     change(1, result.unselect1, false);
+    for (PaneList* list : ListView1)
+        list->follow_selection();
 }
 
 void Form4::compare_files() {

@@ -8,6 +8,7 @@
 #include "main/panes/pane_icon_model.h"
 #include "main/panes/pane_lists.h"
 #include "main/panes/pane_model.h"
+#include "main/panes/pane_place.h"
 #include "main/tools/media_control.h"
 
 #include <QTimer>
@@ -196,6 +197,7 @@ private:
     void build_address_row();
     void build_panes();
     void build_status_bar();
+    void set_tab_order();
     void connect_pane(int pane);
     void connect_drops(int pane);
     void address_entered();
@@ -218,6 +220,8 @@ private:
     std::unique_ptr<SearchWindowOwner> m_search;
     std::unique_ptr<DriveTools> m_drive_tools;
     std::unique_ptr<UploadContext> m_upload;
+    // Where the user stood in each pane when its listing began.
+    std::array<std::optional<PanePlace>, 2> m_place_before;
     // The width of pane 1's panel in twips, kept while the panel is hidden.
     int m_additional_width = 2775;
     int m_additional2_width = 0;

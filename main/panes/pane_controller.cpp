@@ -45,6 +45,9 @@ void PaneController::got_focus(int pane) {
     m_state.list_has_focus = 1;
     m_state.active_pane = pane;
     const QString& folder = m_state.pane_folder.at(static_cast<std::size_t>(pane));
+    // The pane's next refill lists its own folder, not the one another pane went to.
+    if (!folder.isEmpty())
+        m_state.navigate_target = m_state.pane_target(pane);
     m_state.dialog_result = QStringLiteral("#drive");
     m_host.show_drive(folder.left(2));
     if (!folder.isEmpty()) {
@@ -186,7 +189,7 @@ void PaneController::sort_by(int column) {
     m_lists.pane_model(m_state.active_pane).set_sort(column != 0, column);
     show_sort_check(column);
     if (column == 0)
-        m_host.list_folder();
+        list_active_folder();
 }
 
 void PaneController::set_view_mode(int mode) {
@@ -198,6 +201,12 @@ void PaneController::set_view_mode(int mode) {
 }
 
 void PaneController::reread() {
+    list_active_folder();
+}
+
+void PaneController::list_active_folder() {
+    if (!m_state.pane_folder.at(static_cast<std::size_t>(m_state.active_pane)).isEmpty())
+        m_state.navigate_target = m_state.pane_target(m_state.active_pane);
     m_host.list_folder();
 }
 

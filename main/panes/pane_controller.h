@@ -54,6 +54,8 @@ private:
     // when no item is selected.
     void open_selected(int pane);
     void set_all_selected(bool selected);
+    // Lists the active pane's own folder again.
+    void list_active_folder();
 
     ProgramState& m_state;
     DosFs& m_fs;

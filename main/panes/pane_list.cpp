@@ -76,6 +76,25 @@ int system_button(Qt::MouseButton button) {
     }
 }
 
+// A plain key that moves the current item; with Ctrl or Shift it moves without selecting.
+bool moves_current_item(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A view that reports button releases and double-clicks after handling them itself, so that
 // whoever listens sees the selection they made.
 template <typename View> class ReportingView final : public View {
@@ -86,6 +105,17 @@ public:
     explicit ReportingView(QWidget* parent) : View(parent) {}
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        View::keyPressEvent(event);
+        // The item a key lands on is selected, also when it was the current one already, as
+        // after a click on empty space.
+        if (!moves_current_item(*event))
+            return;
+        const QModelIndex current = this->currentIndex();
+        if (current.isValid() && !this->selectionModel()->isSelected(current))
+            this->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         View::mouseReleaseEvent(event);
         released(event);
@@ -201,6 +231,38 @@ void PaneList::make_selected_item(int row) {
     const QModelIndex index = m_model.index(row, 0);
     m_selection->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     current_view()->scrollTo(index);
+}
+
+std::optional<int> PaneList::current_row() const {
+    const QModelIndex current = m_selection->currentIndex();
+    return current.isValid() ? std::optional<int>(current.row()) : std::nullopt;
+}
+
+std::optional<int> PaneList::top_row() const {
+    return row_at(QPoint(2, 2));
+}
+
+void PaneList::show_place(int row, std::optional<int> top_row) {
+    const QModelIndex index = m_model.index(row, 0);
+    if (!index.isValid())
+        return;
+    m_selection->setCurrentIndex(index,
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QAbstractItemView* view = current_view();
+    if (top_row)
+        view->scrollTo(m_model.index(*top_row, 0), QAbstractItemView::PositionAtTop);
+    view->scrollTo(index);
+}
+
+void PaneList::follow_selection() {
+    const std::optional<int> current = current_row();
+    if (current && m_selection->isRowSelected(*current))
+        return;
+    if (const std::optional<int> first = selected_row()) {
+        const QModelIndex index = m_model.index(*first, 0);
+        m_selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        current_view()->scrollTo(index);
+    }
 }
 
 std::optional<int> PaneList::row_at(const QPoint& viewport_point) const {

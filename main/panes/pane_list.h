@@ -34,6 +34,16 @@ public:
     void select_all(bool selected);
     void invert_selection();
     void make_selected_item(int row);
+    // The focused item, which the keys move from.
+    std::optional<int> current_row() const;
+    // The first item the current view shows.
+    std::optional<int> top_row() const;
+    // Makes the row the only selected item and the focused one; shows top_row at the top when
+    // given, and the row in any case.
+    void show_place(int row, std::optional<int> top_row);
+    // After the program changed the selection: a current item that is no longer selected gives
+    // way to the first selected one, which the keys then move from.
+    void follow_selection();
     // The row under a point of the current view's viewport.
     std::optional<int> row_at(const QPoint& viewport_point) const;
     // The pixel offset of the current view's viewport within this widget.

@@ -43,6 +43,12 @@ struct ProgramState {
     int drag_prev_x = 0;
     int drag_prev_y = 0;
 
+    // The pane's folder as navigate_target names a folder: "C:\a" or the root "C:\".
+    QString pane_target(int pane) const {
+        const QString& folder = pane_folder.at(static_cast<std::size_t>(pane));
+        return folder.size() > 3 && folder.endsWith(u'\\') ? folder.chopped(1) : folder;
+    }
+
     // Flag n (1 to 10) of the profile.
     QString& profile_flag(int n) { return profile_flags.at(static_cast<std::size_t>(n - 1)); }
     const QString& profile_flag(int n) const {

@@ -85,10 +85,13 @@ void StartupSequence::run() {
         (void)writer.save_general_settings(general_settings_of(m_state));
     }
     desktop.set_busy(false);
+    // The second-pane text, which a new profile's extra toggle made "Ordner" too. Without the
+    // second pane, the commands act on the pane the user sees.
+    const int first_pane = window.Label2->text() == QLatin1String("Ordner") ? 1 : 0;
+    m_state.active_pane = first_pane;
     if (m_state.profile_flag(1) == QLatin1String("0")) {
         window.show();
-        if (second_pane)
-            window.give_focus(1);
+        window.give_focus(first_pane);
     }
     window.layout_main_window();
     m_state.startup_phase = 0;

@@ -1,0 +1,62 @@
+#include "pane_place.h"
+
+#include <QHash>
+
+namespace zr {
+
+namespace {
+
+QHash<QString, int> rows_by_name(const QList<PaneItem>& items) {
+    QHash<QString, int> rows;
+    rows.reserve(items.size());
+    for (int row = 0; row < items.size(); ++row)
+        rows.insert(items[row].text, row);
+    return rows;
+}
+
+// The first of the old items from the row on that is still listed; else the last row.
+int row_still_listed(const QList<PaneItem>& old_items, int old_row, const QHash<QString, int>& rows,
+                     qsizetype row_count) {
+    for (qsizetype row = old_row; row < old_items.size(); ++row) {
+        const auto found = rows.constFind(old_items[row].text);
+        if (found != rows.constEnd())
+            return *found;
+    }
+    return static_cast<int>(row_count) - 1;
+}
+
+// The name of the child of folder on the way to inner, when inner lies below folder.
+std::optional<QString> child_on_the_way(const QString& folder, const QString& inner) {
+    if (folder.isEmpty() || inner.size() <= folder.size() ||
+        !inner.startsWith(folder, Qt::CaseInsensitive))
+        return std::nullopt;
+    const qsizetype end = inner.indexOf(u'\\', folder.size());
+    return inner.mid(folder.size(), end < 0 ? -1 : end - folder.size());
+}
+
+bool is_valid_row(const std::optional<int>& row, const QList<PaneItem>& items) {
+    return row && *row >= 0 && *row < items.size();
+}
+
+} // namespace
+
+PanePlaceAfter place_after_listing(const PanePlace& before, const QString& folder,
+                                   const QList<PaneItem>& items) {
+    if (items.isEmpty())
+        return {};
+    const QHash<QString, int> rows = rows_by_name(items);
+    if (folder.compare(before.folder, Qt::CaseInsensitive) == 0) {
+        PanePlaceAfter after;
+        if (is_valid_row(before.current_row, before.items))
+            after.current_row =
+                row_still_listed(before.items, *before.current_row, rows, items.size());
+        if (is_valid_row(before.top_row, before.items))
+            after.top_row = row_still_listed(before.items, *before.top_row, rows, items.size());
+        return after;
+    }
+    if (const std::optional<QString> child = child_on_the_way(folder, before.folder))
+        return {rows.value(*child, 0), std::nullopt};
+    return {};
+}
+
+} // namespace zr
