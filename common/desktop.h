@@ -48,6 +48,8 @@ struct FileDialogRequest {
     QString default_extension;
     QString initial_folder; // DOS path
     QString file_name;
+    // Whether a save dialog asks before an existing file is chosen.
+    bool confirm_overwrite = true;
 };
 
 // Everything the windows ask of the person and the toolkit. The Qt form shows real dialogs;

@@ -1,10 +1,10 @@
 #include "host_file.h"
 
 #include "dos_attrib.h"
+#include "file_replacement.h"
 #include "host_folder.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -140,30 +140,13 @@ Status HostFile::write(const QString& path, const QByteArray& content) {
 Status HostFile::write_atomic(const QString& path, const QByteArray& content) {
     if (const Status target = check_target(path); !target)
         return target;
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString stem = path.left(slash + 1) + u'.' + path.mid(slash + 1) + QStringLiteral(".");
-    QString temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = stem + QString::number(QRandomGenerator::global()->generate(), 36);
-        fd = open(native(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | data_flags, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return HostFolder::error_for(errno, path);
-    }
-    if (fd < 0)
-        return ErrorCode::path_access;
-    const Descriptor owned(fd);
-    struct stat old {};
-    if (stat(native(path).constData(), &old) == 0 && S_ISREG(old.st_mode))
-        fchmod(fd, old.st_mode & 07777);
-    Status status = write_all(fd, content);
-    if (status && fsync(fd) != 0)
-        status = error_from_errno(errno);
-    if (status && ::rename(native(temp).constData(), native(path).constData()) != 0)
-        status = error_from_errno(errno);
-    if (!status)
-        unlink(native(temp).constData());
-    return status;
+    FileReplacement replacement(path);
+    if (const Status opened = replacement.open(); !opened)
+        return opened;
+    replacement.keep_target_attributes();
+    if (const Status written = write_all(replacement.descriptor(), content); !written)
+        return written;
+    return replacement.commit(content.size());
 }
 
 Status HostFile::copy_link(const QString& from, const QString& to) {
@@ -187,11 +170,11 @@ Status HostFile::copy_link(const QString& from, const QString& to) {
     if (size < 0)
         return error_from_errno(errno);
     target.truncate(size);
-    if (unlink(native(to).constData()) != 0 && errno != ENOENT)
-        return error_from_errno(errno);
-    if (symlink(target.constData(), native(to).constData()) != 0)
+    if (symlink(target.constData(), native(to).constData()) == 0)
+        return Status::success();
+    if (errno != EEXIST)
         return HostFolder::error_for(errno, to);
-    return Status::success();
+    return FileReplacement::replace_with_link(to, target);
 }
 
 Status HostFile::copy_data(int from, int to, std::int64_t size) {
@@ -243,14 +226,9 @@ Status HostFile::copy(const QString& from, const QString& to) {
         return ErrorCode::path_access;
     const mode_t mode = source.st_mode & 0777;
     // Most targets are new: made exclusively, they need no look beforehand.
-    int out = open(target_path.constData(), O_WRONLY | O_CREAT | O_EXCL | data_flags, mode);
-    bool fresh = out >= 0;
-    if (out < 0 && errno == EEXIST) {
-        const Result<bool> replaced = open_existing_target(to, source, out);
-        if (!replaced)
-            return replaced.error();
-        fresh = *replaced;
-    }
+    const int out = open(target_path.constData(), O_WRONLY | O_CREAT | O_EXCL | data_flags, mode);
+    if (out < 0 && errno == EEXIST)
+        return replace_by_copy(in.get(), source, to);
     if (out < 0)
         return HostFolder::error_for(errno, to);
     const Descriptor target(out);
@@ -258,40 +236,40 @@ Status HostFile::copy(const QString& from, const QString& to) {
         unlink(target_path.constData());
         return status;
     }
-    copy_dos_attributes(in.get(), target.get());
-    const mode_t wanted = source.st_mode & 07777;
-    if ((!fresh || wanted != (mode & ~process_umask())) && fchmod(target.get(), wanted) != 0)
-        return error_from_errno(errno);
-    const struct timespec times[2] = {source.st_atim, source.st_mtim};
-    if (futimens(target.get(), times) != 0)
-        return error_from_errno(errno);
-    return Status::success();
+    const bool mode_as_wanted = (source.st_mode & 07777) == (mode & ~process_umask());
+    return finish_copy(in.get(), target.get(), source, mode_as_wanted);
 }
 
-Result<bool> HostFile::open_existing_target(const QString& to, const struct stat& source, int& out) {
-    const QByteArray target_path = native(to);
+Status HostFile::replace_by_copy(int in, const struct stat& source, const QString& to) {
     struct stat existing {};
-    if (lstat(target_path.constData(), &existing) != 0)
+    if (lstat(native(to).constData(), &existing) != 0)
         return HostFolder::error_for(errno, to);
     if (existing.st_dev == source.st_dev && existing.st_ino == source.st_ino)
-        return ErrorCode::path_access; // the file itself: truncating it would lose it
-    if (S_ISLNK(existing.st_mode)) {
-        // A link is replaced by the file, never written through.
-        if (unlink(target_path.constData()) != 0 && errno != ENOENT)
-            return error_from_errno(errno);
-        out = open(target_path.constData(), O_WRONLY | O_CREAT | O_EXCL | data_flags,
-                   source.st_mode & 0777);
-        return true;
-    }
-    if (!S_ISREG(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0)
+        return ErrorCode::path_access; // the file itself
+    // A link is replaced by the file, never written through.
+    if (!S_ISLNK(existing.st_mode) &&
+        (!S_ISREG(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0))
         return ErrorCode::path_access;
-    out = open(target_path.constData(), O_WRONLY | O_TRUNC | data_flags);
-    if (out >= 0 && !is_regular(out)) {
-        close(out);
-        out = -1;
-        return ErrorCode::path_access;
-    }
-    return false;
+    FileReplacement replacement(to);
+    if (const Status opened = replacement.open(source.st_mode & 0777); !opened)
+        return opened;
+    if (S_ISREG(existing.st_mode))
+        replacement.keep_owner(existing);
+    if (const Status copied = copy_data(in, replacement.descriptor(), source.st_size); !copied)
+        return copied;
+    if (const Status finished = finish_copy(in, replacement.descriptor(), source, false); !finished)
+        return finished;
+    return replacement.commit(source.st_size > 0 ? std::int64_t(source.st_size) : -1);
+}
+
+Status HostFile::finish_copy(int from, int to, const struct stat& source, bool mode_as_wanted) {
+    copy_dos_attributes(from, to);
+    if (!mode_as_wanted && fchmod(to, source.st_mode & 07777) != 0)
+        return error_from_errno(errno);
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    if (futimens(to, times) != 0)
+        return error_from_errno(errno);
+    return Status::success();
 }
 
 } // namespace zr

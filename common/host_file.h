@@ -19,19 +19,23 @@ public:
     static Result<QByteArray> read(const QString& path);
     // Creates or truncates the file.
     static Status write(const QString& path, const QByteArray& content);
-    // Writes a temporary file beside the target and renames it over the target.
+    // Writes a temporary file beside the target and renames it over the target, keeping the
+    // owner, permission bits and user.DOSATTRIB of the file it replaces.
     static Status write_atomic(const QString& path, const QByteArray& content);
-    // Copies a file (a link as a link), keeping the modification time and permission bits.
+    // Copies a file (a link as a link), keeping the modification time and permission bits. An
+    // existing target is replaced only by a complete copy; until then and on failure it stays.
     static Status copy(const QString& from, const QString& to);
 
 private:
     static Status check_target(const QString& path);
     static Status remove_link_target(const QString& path);
     static Status copy_link(const QString& from, const QString& to);
-    // Opens an existing copy target for writing: a link is replaced by a new file (true), a
-    // writable regular file is truncated (false); the file itself and anything else refused.
-    static Result<bool> open_existing_target(const QString& to, const struct stat& source,
-                                             int& out);
+    // The copy onto an existing target: written beside it and put in its place when complete;
+    // the file itself, a read-only file and anything but a file or a link are refused.
+    static Status replace_by_copy(int in, const struct stat& source, const QString& to);
+    // The source's user.DOSATTRIB, permission bits (unless the new file has them already) and
+    // times on the copy.
+    static Status finish_copy(int from, int to, const struct stat& source, bool mode_as_wanted);
     // Until the end of the data, or until size bytes when size is positive.
     static Status copy_data(int from, int to, std::int64_t size);
     static Status write_all(int fd, const QByteArray& content);

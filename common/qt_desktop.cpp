@@ -11,8 +11,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 
@@ -131,6 +131,7 @@ std::optional<QString> QtDesktop::run_file_dialog(const FileDialogRequest& reque
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, saving && !request.confirm_overwrite);
     const QStringList filters = qt_name_filters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

@@ -11,10 +11,18 @@ class DosFs;
 // The destination folder of a copy: the text, with "\" appended when it does not end with one.
 QString destination_folder(const QString& text);
 
-// Whether the destination folder can take copies: an absolute path ("X:\...") of an existing
-// folder. Otherwise the error number every copy into it fails with: path_not_found for a
-// relative text or a missing folder, bad_drive for an unmapped drive, or the layer's own.
-Status check_destination(const DosFs& fs, const QString& folder);
+// The destination folder as an absolute path ending in "\". A relative text is taken from the
+// source folder (the active pane's), a rooted text without a drive on the source folder's
+// drive, a drive-relative text on another drive from that drive's current directory; ".." stops
+// at the root. path_not_found for an empty text, bad_drive for an unmapped drive.
+Result<QString> resolve_destination(const DosFs& fs, const QString& source_folder,
+                                    const QString& text);
+
+// Makes the absolute destination folder and every missing folder on the way to it; an existing
+// folder whose name differs only in case is taken as it is. Returns the folder as named on
+// disk, ending in "\", or the error every copy into it would fail with: path_not_found for a
+// file in the way, disk_not_ready, or the layer's own for a folder it cannot make.
+Result<QString> make_destination(DosFs& fs, const QString& folder);
 
 // The destination of a drop onto a pane: the pane's folder followed by the item under the
 // pointer when that item is a folder there, else the pane's folder itself.

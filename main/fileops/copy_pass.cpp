@@ -36,7 +36,10 @@ CopyPass::CopyPass(ProgramState& state, DosFs& fs, Desktop& desktop, CopyProgres
 
 void CopyPass::run(const CopyJob& job) {
     m_source = job.source_folder;
-    m_destination = destination_folder(job.destination_text);
+    m_destination_text = job.destination_text;
+    m_destination_made = false;
+    const Result<QString> destination = resolve_destination(m_fs, m_source, m_destination_text);
+    m_destination = destination ? *destination : destination_folder(m_destination_text);
     set_busy(true);
     const qsizetype count = job.names.size();
     for (qsizetype i = 0; i < count; ++i) {
@@ -58,33 +61,35 @@ void CopyPass::run(const CopyJob& job) {
 
 void CopyPass::copy_file_entry(const QString& name, bool move) {
     const QString from = m_source + name;
-    const QString to = m_destination + name;
-    m_progress.show_paths(from, to);
+    // Made before the label, so that it names the folder as it is on disk; a failure is met
+    // again by the copy below.
+    (void)make_destination_folder();
+    m_progress.show_paths(from, m_destination + name);
     pump();
     DirEntry source;
     const bool copied = with_retry([&]() -> Status {
         if (!is_entry_name(name))
             return ErrorCode::path_access;
-        return copy_entry(from, to, source);
+        return copy_entry(from, name, source);
     });
     if (copied && move)
-        remove_moved_source(from, to, source);
+        remove_moved_source(from, m_destination + name, source);
 }
 
 void CopyPass::copy_folder_entry(const QString& name) {
     QString folder = m_source + name;
     folder.replace(u'/', u'\\');
-    const QString target = m_destination + name;
     // What would make every file of the folder fail is reported once, as a file's failure.
     const bool may_copy = with_retry([&]() -> Status {
-        if (const Status destination = check_destination(m_fs, m_destination); !destination)
+        if (const Status destination = make_destination_folder(); !destination)
             return destination;
-        if (m_fs.same_file(folder, target))
+        if (m_fs.same_file(folder, m_destination + name))
             return ErrorCode::path_access;
         return Status::success();
     });
     if (!may_copy)
         return;
+    const QString target = m_destination + name;
     const Result<DirEntry> own = m_fs.entry(folder);
     if (own && own->is_link) {
         // A link to a folder is copied as the link it is, never walked.
@@ -117,16 +122,30 @@ void CopyPass::copy_folder_tree(const QString& folder, const QString& name) {
     }
 }
 
-Status CopyPass::copy_entry(const QString& from, const QString& to, DirEntry& source) const {
-    if (const Status destination = check_destination(m_fs, m_destination); !destination)
+Status CopyPass::copy_entry(const QString& from, const QString& name, DirEntry& source) {
+    if (const Status destination = make_destination_folder(); !destination)
         return destination;
     const Result<DirEntry> entry = m_fs.entry(from);
     if (!entry)
         return entry.error();
     source = *entry;
+    const QString to = m_destination + name;
     if (source.is_special || is_same_entry(from, to, source))
         return ErrorCode::path_access;
     return m_fs.copy_file(from, to);
+}
+
+Status CopyPass::make_destination_folder() {
+    if (m_destination_made)
+        return Status::success();
+    Result<QString> folder = resolve_destination(m_fs, m_source, m_destination_text);
+    if (folder)
+        folder = make_destination(m_fs, *folder);
+    if (!folder)
+        return folder.error();
+    m_destination = *folder;
+    m_destination_made = true;
+    return Status::success();
 }
 
 // Copying an entry onto itself would empty it, and the move would then delete it.
@@ -167,7 +186,7 @@ void CopyPass::remove_moved_source(const QString& from, const QString& to, const
 }
 
 void CopyPass::make_folders_on_the_way(const QString& target) {
-    // The destination folder itself exists; only the folders below it are made, each tried once.
+    // The destination folder exists by now; only the folders below it are made, each tried once.
     const qsizetype last = target.lastIndexOf(u'\\');
     if (QStringView(target).left(last) == m_last_folder)
         return;

@@ -18,7 +18,7 @@ class DosFs;
 struct ProgramState;
 
 // What one copy pass works on: the names in list order, the source folder S (ending in "\"),
-// the destination text as typed and the move flag.
+// the destination text as typed (a relative text is taken from S) and the move flag.
 struct CopyJob {
     QStringList names;
     QString source_folder;
@@ -27,9 +27,10 @@ struct CopyJob {
 };
 
 // The copy pass: copies every named entry of the source folder into the destination, a
-// folder with all the files below it. A failed file copy is offered again through the error
-// dialog; failures inside a folder copy pass silently. With the move flag a file's source
-// goes once its copy is complete; folders always stay.
+// folder with all the files below it. The destination and the folders on the way to it are
+// made when missing. A failed file copy is offered again through the error dialog; failures
+// inside a folder copy pass silently. With the move flag a file's source goes once its copy is
+// complete; folders always stay.
 class CopyPass {
 public:
     // Events run at most this often while the pass goes on; labels and the cancel request are
@@ -44,8 +45,10 @@ private:
     void copy_file_entry(const QString& name, bool move);
     void copy_folder_entry(const QString& name);
     void copy_folder_tree(const QString& folder, const QString& name);
-    // Copies one entry as a whole; the error number when it did not.
-    Status copy_entry(const QString& from, const QString& to, DirEntry& source) const;
+    // Copies one entry as a whole into the destination; the error number when it did not.
+    Status copy_entry(const QString& from, const QString& name, DirEntry& source);
+    // Makes the destination once for the pass; the error every copy into it would fail with.
+    Status make_destination_folder();
     bool is_same_entry(const QString& from, const QString& to, const DirEntry& source) const;
     // Repeats the action through the error dialog until it succeeds or the user declines.
     bool with_retry(const std::function<Status()>& action);
@@ -59,7 +62,10 @@ private:
     Desktop& m_desktop;
     CopyProgress& m_progress;
     QString m_source;
+    QString m_destination_text;
+    // Absolute, ending in "\"; as named on disk once made.
     QString m_destination;
+    bool m_destination_made = false;
     QSet<QString> m_folders_tried;
     QString m_last_folder;
     std::optional<qint64> m_last_pump;

@@ -17,6 +17,8 @@ FileDialogRequest archive_dialog() {
     FileDialogRequest request;
     request.filter = QStringLiteral("ZIP-Archive (*.zip)|*.zip|Alle Dateien (*.*)|*.*");
     request.default_extension = QStringLiteral("*.zip");
+    // Packing adds to an existing archive; there is nothing to replace.
+    request.confirm_overwrite = false;
     return request;
 }
 

@@ -185,7 +185,7 @@ TEST_F(CopyCommandTest, CancelWhileTheThirdOfFiveFilesIsCopiedStopsAfterIt) {
 
 TEST_F(CopyCommandTest, RetryThroughTheErrorDialogAnsweredOneThenZero) {
     m_selected[0] = {"a.txt", "b.txt"};
-    m_typed = "D:\\Fehlt";
+    m_typed = "D:\\Ziel\\f.txt\\Fehlt"; // a file where a folder is needed
     m_move = true;
     m_answers = {1, 0, 0};
     copy_command(m_context);

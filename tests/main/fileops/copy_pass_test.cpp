@@ -4,6 +4,7 @@
 
 #include "tests/main/fileops/host_tree.h"
 #include "tests/support/scripted_desktop.h"
+#include "tests/support/small_tmpfs.h"
 #include "tests/support/temp_drives.h"
 
 #include "common/file_attributes.h"
@@ -182,7 +183,7 @@ TEST_F(CopyPassTest, EventsRunAboutThirtyTimesASecondWhileEveryFileIsShownAndChe
 TEST_F(CopyPassTest, TheErrorDialogRepeatsTheCopyUntilItIsDeclined) {
     struct Case {
         std::deque<int> answers;
-        bool folder_made_at_first_dialog;
+        bool file_removed_at_first_dialog;
         QList<int> codes;
         bool copied;
     };
@@ -192,15 +193,16 @@ TEST_F(CopyPassTest, TheErrorDialogRepeatsTheCopyUntilItIsDeclined) {
     };
     for (const Case& c : cases) {
         m_drives.make_file("C:\\S\\a.txt", "A");
+        m_drives.make_file("D:\\Weg", "a file where the destination needs a folder");
         m_progress.codes.clear();
         m_progress.answers = c.answers;
         m_progress.on_error = [&] {
-            if (c.folder_made_at_first_dialog)
-                m_drives.make_folder("D:\\Fehlt");
+            if (c.file_removed_at_first_dialog)
+                QFile::remove(m_drives.host("D:\\Weg"));
         };
-        run({"a.txt"}, "D:\\Fehlt", true);
+        run({"a.txt"}, "D:\\Weg\\Ziel", true);
         EXPECT_EQ(m_progress.codes, c.codes);
-        EXPECT_EQ(m_drives.host_exists("D:\\Fehlt\\a.txt"), c.copied);
+        EXPECT_EQ(m_drives.host_exists("D:\\Weg\\Ziel\\a.txt"), c.copied);
         EXPECT_EQ(m_drives.host_exists("C:\\S\\a.txt"), !c.copied) << "moved only when copied";
     }
 }
@@ -360,24 +362,26 @@ TEST_F(CopyPassTest, ABadDestinationFailsEveryEntryAndChangesNothing) {
     m_drives.make_file("C:\\S\\a.txt", "A");
     m_drives.make_folder("C:\\S\\Ordner");
     m_drives.make_file("C:\\S\\Ordner\\o.txt", "O");
-    m_drives.make_folder("C:\\S\\Ziel");
     m_drives.make_file("D:\\datei.txt", "D");
-    ASSERT_TRUE(m_drives.fs().change_directory("C:\\S"));
+    // A stick that was pulled: its bare folder is never written.
+    const QString stick =
+        m_drives.add_drive(u'R', {.type = DriveType::removable, .device = "/dev/zr-test-stick"});
+    m_drives.volumes().remove_mount(stick);
     struct Case {
         const char* destination;
         int code;
     };
     const Case cases[] = {
-        {"Ziel", 76},          {"§$%&/()", 76}, {"Q:\\Ziel", 68},  {"D:\\Fehlt", 76},
-        {"D:\\datei.txt", 76}, {"C:Ziel", 76},  {"\\S\\Ziel", 76}, {"", 76},
+        {"", 76},         {"Q:\\Ziel", 68}, {"D:\\datei.txt", 76}, {"D:\\datei.txt\\Tiefer", 76},
+        {"R:\\Ziel", 71},
     };
     for (const Case& c : cases) {
         m_progress.codes.clear();
         run({"a.txt", "Ordner"}, QString::fromUtf8(c.destination), true);
         EXPECT_EQ(m_progress.codes, (QList<int>{c.code, c.code})) << c.destination;
-        EXPECT_EQ(tree("C:\\S"), (QStringList{"Ordner", "Ordner/o.txt", "Ziel", "a.txt"}))
-            << c.destination;
+        EXPECT_EQ(tree("C:\\S"), (QStringList{"Ordner", "Ordner/o.txt", "a.txt"})) << c.destination;
         EXPECT_EQ(tree("D:\\"), (QStringList{"Ziel", "datei.txt"})) << c.destination;
+        EXPECT_TRUE(test::host_tree(stick).isEmpty()) << c.destination;
     }
 
     // A read-only file at the destination is not written; its source stays.
@@ -388,6 +392,101 @@ TEST_F(CopyPassTest, ABadDestinationFailsEveryEntryAndChangesNothing) {
     EXPECT_EQ(m_progress.codes, QList<int>{75});
     EXPECT_EQ(m_drives.content("D:\\Ziel\\a.txt"), "alt");
     EXPECT_EQ(m_drives.content("C:\\S\\a.txt"), "A");
+}
+
+TEST_F(CopyPassTest, AMissingDestinationIsMadeWithEveryFolderOnTheWay) {
+    m_drives.make_file("C:\\S\\a.txt", "A");
+    m_drives.make_folder("C:\\S\\Ordner");
+    m_drives.make_file("C:\\S\\Ordner\\o.txt", "O");
+    // The layer's current directory is elsewhere: relative texts are taken from the pane's folder.
+    ASSERT_TRUE(m_drives.fs().change_directory("D:\\Ziel"));
+    ASSERT_TRUE(m_drives.fs().change_drive(u'D'));
+    const QStringList c_before = tree("C:\\");
+    const QStringList d_before = tree("D:\\");
+    struct Case {
+        const char* destination;
+        QStringList names;
+        const char* folder; // where the copies land
+        const char* made;   // the outermost folder the pass made, removed after the case
+    };
+    const Case cases[] = {
+        {"C:\\neu\\tief", {"a.txt", "Ordner"}, "C:\\neu\\tief", "C:\\neu"},
+        {"D:\\nur\\ein\\Ordner", {"Ordner"}, "D:\\nur\\ein\\Ordner", "D:\\nur"},
+        {"neu", {"a.txt", "Ordner"}, "C:\\S\\neu", "C:\\S\\neu"},
+        {"..\\..\\x", {"a.txt", "Ordner"}, "C:\\x", "C:\\x"},
+        {"\\wurzel", {"a.txt"}, "C:\\wurzel", "C:\\wurzel"},
+        {"C:rel", {"a.txt"}, "C:\\S\\rel", "C:\\S\\rel"},
+        {"C:", {"a.txt", "Ordner"}, "C:\\", ""},
+        {"D:anders", {"a.txt"}, "D:\\Ziel\\anders", "D:\\Ziel\\anders"},
+        {"d:\\ZIEL\\unter", {"a.txt"}, "D:\\Ziel\\unter", "D:\\Ziel\\unter"},
+    };
+    for (const Case& c : cases) {
+        m_progress.codes.clear();
+        m_progress.paths.clear();
+        run(c.names, c.destination);
+        EXPECT_TRUE(m_progress.codes.isEmpty()) << c.destination;
+        const QString folder =
+            QString(c.folder).endsWith(u'\\') ? c.folder : c.folder + QString("\\");
+        if (c.names.contains("a.txt")) {
+            EXPECT_EQ(m_drives.content(folder + "a.txt"), "A") << c.destination;
+            EXPECT_EQ(m_progress.paths.value(0).second, folder + "a.txt") << c.destination;
+            QFile::remove(m_drives.host(folder + "a.txt"));
+        }
+        if (c.names.contains("Ordner")) {
+            EXPECT_EQ(m_drives.content(folder + "Ordner\\o.txt"), "O") << c.destination;
+            QDir(m_drives.host(folder + "Ordner")).removeRecursively();
+        }
+        if (*c.made) {
+            EXPECT_TRUE(QDir(m_drives.host(c.made)).removeRecursively()) << c.destination;
+        }
+        EXPECT_EQ(tree("C:\\"), c_before) << c.destination << ": nothing else was written";
+        EXPECT_EQ(tree("D:\\"), d_before) << c.destination << ": nothing else was written";
+    }
+}
+
+TEST_F(CopyPassTest, OnAFullDiskAnOverwriteFailsWithDiskFullAndKeepsBothFiles) {
+    const QString folder = m_drives.add_drive(u'E');
+    const test::SmallTmpfs tmpfs(folder);
+    if (!tmpfs.mounted())
+        GTEST_SKIP() << tmpfs.reason().toStdString();
+    const QByteArray old(300 * 1024, 'o');
+    m_drives.make_file({.path = "C:\\S\\gross.bin", .size = 2 << 20});
+    m_drives.make_file("C:\\S\\klein.txt", "passt");
+    m_drives.make_file("E:\\gross.bin", old);
+    m_progress.answers = {1}; // repeating does not make room
+
+    run({"gross.bin", "klein.txt"}, "E:\\", true);
+
+    EXPECT_EQ(m_progress.codes, (QList<int>{61, 61}));
+    EXPECT_EQ(m_drives.content("E:\\gross.bin"), old);
+    EXPECT_EQ(test::host_tree(folder), (QStringList{"gross.bin", "klein.txt"}))
+        << "no temporary file is left";
+    EXPECT_EQ(*m_drives.fs().file_length("C:\\S\\gross.bin"), 2 << 20) << "the source stays";
+    EXPECT_FALSE(m_drives.host_exists("C:\\S\\klein.txt")) << "a copy that fits is moved";
+}
+
+TEST_F(CopyPassTest, OnAReadOnlyMediumEveryEntryFailsWithItsCode) {
+    const QString folder = m_drives.add_drive(u'E');
+    test::SmallTmpfs tmpfs(folder);
+    if (!tmpfs.mounted())
+        GTEST_SKIP() << tmpfs.reason().toStdString();
+    m_drives.make_folder("E:\\Da");
+    m_drives.make_file("E:\\Da\\a.txt", "alt");
+    ASSERT_TRUE(tmpfs.make_read_only());
+    m_drives.make_file("C:\\S\\a.txt", "A");
+    m_drives.make_file("C:\\S\\b.txt", "B");
+    m_drives.make_folder("C:\\S\\Ordner");
+    m_drives.make_file("C:\\S\\Ordner\\o.txt", "O");
+
+    run({"a.txt", "b.txt", "Ordner"}, "E:\\Da", true);
+    EXPECT_EQ(m_progress.codes, (QList<int>{70, 70})) << "the folder's files fail silently";
+    m_progress.codes.clear();
+    run({"a.txt", "Ordner"}, "E:\\Neu", true);
+    EXPECT_EQ(m_progress.codes, (QList<int>{70, 70}));
+
+    EXPECT_EQ(test::host_tree(folder), (QStringList{"Da", "Da/a.txt"}));
+    EXPECT_EQ(m_drives.content("E:\\Da\\a.txt"), "alt");
+    EXPECT_EQ(tree("C:\\S"), (QStringList{"Ordner", "Ordner/o.txt", "a.txt", "b.txt"}));
 }
 
 TEST_F(CopyPassTest, RefillingListsBothPanesAndReturnsToTheActivePane) {

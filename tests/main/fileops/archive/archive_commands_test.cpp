@@ -107,6 +107,8 @@ TEST_F(ArchiveCommandTest, PackingMakesANewArchiveAndAddsToAnExistingOne) {
     EXPECT_EQ(m_desktop.file_dialogs()[0].filter,
               "ZIP-Archive (*.zip)|*.zip|Alle Dateien (*.*)|*.*");
     EXPECT_EQ(m_desktop.file_dialogs()[0].default_extension, "*.zip");
+    EXPECT_FALSE(m_desktop.file_dialogs()[0].confirm_overwrite)
+        << "packing adds, it never replaces";
     ASSERT_EQ(m_desktop.messages().size(), 1);
     EXPECT_EQ(m_desktop.messages()[0].text, ArchiveMessages::packed());
     EXPECT_EQ(m_desktop.messages()[0].text,

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "result.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <sys/types.h>
+
+struct stat;
+
+namespace zr {
+
+// A new version of a file, written under a temporary name in the file's own folder and renamed
+// over the old one only when it is complete and synced. Until then, and after any failure, the
+// old file stays byte for byte, and the temporary file does not outlive this object.
+class FileReplacement {
+public:
+    // target: the host path of the file to replace; it need not exist.
+    explicit FileReplacement(QString target);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Creates the temporary file with these permission bits (less the mask); the error the
+    // target's folder gives when it cannot.
+    Status open(mode_t mode = 0666);
+    // The temporary file, open for writing; -1 before open and after commit or discard.
+    int descriptor() const { return m_fd; }
+    // Gives the new file the owner and group of the old one where that is permitted.
+    void keep_owner(const struct stat& old);
+    // Gives the new file the owner, group, permission bits and user.DOSATTRIB of the file now
+    // at the target, when that is a regular file.
+    void keep_target_attributes();
+    // Syncs the new file and renames it over the target. With expected_length not negative, a
+    // new file of another length is refused (path_access) and the old one stays.
+    Status commit(std::int64_t expected_length = -1);
+    // Removes the temporary file; the target stays as it was.
+    void discard();
+
+    // Puts a symbolic link holding link_text in the target's place in the same way.
+    static Status replace_with_link(const QString& target, const QByteArray& link_text);
+
+private:
+    // A fresh name beside the target, hidden, that tells whose temporary file it is.
+    static QString temporary_name(const QString& target);
+
+    QString m_target;
+    QString m_temporary;
+    int m_fd = -1;
+};
+
+} // namespace zr
