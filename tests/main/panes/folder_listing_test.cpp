@@ -147,17 +147,26 @@ TEST_F(FolderListingTest, EmptyFoldersShowDotDotOrTheNoFilesItem) {
 TEST_F(FolderListingTest, RegisteredTypesOverrideTheBuiltInOnes) {
     m_drives.make_file("C:\\Prog\\Notizen.flt", ".txt\r\nC:\\Editor\\\r\n\r\n");
     m_drives.make_file("C:\\Prog\\Bild.flt", ".png\r\nC:\\Maler\\\r\ni20\r\n");
-    m_drives.make_file("C:\\Prog\\Kaputt.flt", ".bin\r\n");
+    m_drives.make_file("C:\\Prog\\Kurz.flt", ".bin\r\n");
+    m_drives.make_file("C:\\Prog\\Betrachter.flt", ".log\r\nInterner Textbetrachter\r\n");
+    m_drives.make_file("C:\\Prog\\Leer.flt", "");
     m_drives.make_file("D:\\a.TXT", "");
     m_drives.make_file("D:\\b.png", "");
     m_drives.make_file("D:\\c.bin", "");
+    m_drives.make_file("D:\\d.log", "");
+    m_drives.make_file("D:\\e.xyz", "");
     list("D:\\");
     EXPECT_EQ(m_target.item(0, "a.TXT")->type, "Notizen");
     EXPECT_EQ(m_target.item(0, "a.TXT")->image_key, "txt");
     EXPECT_EQ(m_target.item(0, "b.png")->type, "Bild");
     EXPECT_EQ(m_target.item(0, "b.png")->image_key, "i20");
-    EXPECT_EQ(m_target.item(0, "c.bin")->type, "unbekannt");
+    // Files of fewer than three lines are types with the missing lines empty; an empty file
+    // is none.
+    EXPECT_EQ(m_target.item(0, "c.bin")->type, "Kurz");
     EXPECT_EQ(m_target.item(0, "c.bin")->image_key, "Datei");
+    EXPECT_EQ(m_target.item(0, "d.log")->type, "Betrachter");
+    EXPECT_EQ(m_target.item(0, "d.log")->image_key, "Datei");
+    EXPECT_EQ(m_target.item(0, "e.xyz")->type, "unbekannt");
 }
 
 TEST_F(FolderListingTest, HiddenAndSystemEntriesOnlyWithFlagThree) {
