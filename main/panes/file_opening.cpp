@@ -65,13 +65,10 @@ void FileOpening::open_as_registered() {
 
 // The program of the first type, in directory order, whose extension ends the path.
 std::optional<QString> FileOpening::registered_program(const QString& path) const {
-    const TypeStore types(m_fs, m_state.program_dir);
-    for (const QString& description : types.descriptions()) {
-        const Result<TypeFile> type = types.read(description);
-        if (type && path.endsWith(type->extension, Qt::CaseInsensitive))
-            return type->program;
-    }
-    return std::nullopt;
+    const std::optional<TypeFile> type = TypeStore(m_fs, m_state.program_dir).first_match(path);
+    if (!type)
+        return std::nullopt;
+    return type->program;
 }
 
 void FileOpening::edit(const std::optional<QString>& selected) {

@@ -3,6 +3,7 @@
 #include "common/data_file.h"
 #include "common/desktop.h"
 #include "common/dos_fs.h"
+#include "common/german_number.h"
 #include "common/launcher.h"
 
 namespace zr {
@@ -10,6 +11,19 @@ namespace zr {
 namespace {
 
 constexpr qint64 longest_wait_ms = 2000;
+
+// The serial of zrtask's second line, "00A1-B2C3"; empty for any other text.
+std::optional<std::uint32_t> serial_of(const QString& line) {
+    if (line.size() != 9 || line.at(4) != QLatin1Char('-'))
+        return std::nullopt;
+    const QString digits = line.left(4) + line.mid(5);
+    for (const QChar c : digits)
+        if (!(c >= u'0' && c <= u'9') && !(c >= u'A' && c <= u'F'))
+            return std::nullopt;
+    bool ok = false;
+    const uint serial = digits.toUInt(&ok, 16);
+    return ok ? std::optional<std::uint32_t>(serial) : std::nullopt;
+}
 
 } // namespace
 
@@ -23,10 +37,11 @@ double FreeSpaceQuery::ask(const QString& pane_folder) const {
     const auto handle =
         m_launcher.start(command_line(m_program_dir, pane_folder), WindowStyle::hidden);
     wait_for(*handle, started_at);
-    if (!is_fresh(before, started_at))
-        return 0.0;
-    const Result<QByteArray> answer = m_fs.read_file(answer_path());
-    return answer ? answer_number(*answer) : 0.0;
+    const std::optional<VolumeInfo> volume = listed_volume(pane_folder);
+    if (is_fresh(before, started_at))
+        if (const std::optional<double> answer = answer_for(volume))
+            return *answer;
+    return volume ? volume_number(*volume) : 0.0;
 }
 
 QString FreeSpaceQuery::command_line(const QString& program_dir, const QString& pane_folder) {
@@ -38,6 +53,14 @@ double FreeSpaceQuery::answer_number(const QByteArray& answer) {
     bool valid = false;
     const NumberValue number = parse_number(reader.next_field().value_or(QString()), &valid);
     return valid ? number_or_zero(number) : 0.0;
+}
+
+double FreeSpaceQuery::volume_number(const VolumeInfo& volume) {
+    // zrtask's formula, in its order, and the text it writes, so that both figures agree.
+    const double free_gib = (double(volume.bytes_per_sector) / 1024) *
+                            (double(volume.sectors_per_cluster) / 1024) *
+                            (double(volume.free_clusters) / 1024);
+    return answer_number(german_number_text(free_gib * 1000).toLatin1());
 }
 
 QString FreeSpaceQuery::status_text(double number) {
@@ -73,6 +96,35 @@ bool FreeSpaceQuery::is_fresh(const std::optional<QDateTime>& before,
         return false;
     const QDateTime start_second = QDateTime::fromSecsSinceEpoch(started_at.toSecsSinceEpoch());
     return *after >= start_second && (!before || *after != *before);
+}
+
+// The number of the answer file when it answers for the listed volume. Its second line names
+// the volume by its serial; where that line is missing or unreadable, or the volume cannot be
+// measured here, the answer's freshness alone has to do.
+std::optional<double> FreeSpaceQuery::answer_for(const std::optional<VolumeInfo>& volume) const {
+    const Result<QByteArray> answer = m_fs.read_file(answer_path());
+    if (!answer)
+        return std::nullopt;
+    bool valid = false;
+    const NumberValue number =
+        parse_number(DataFileReader(*answer).next_field().value_or(QString()), &valid);
+    if (!valid || !number)
+        return std::nullopt;
+    DataFileReader lines(*answer);
+    (void)lines.next_line();
+    const std::optional<std::uint32_t> serial = serial_of(lines.next_line().value_or(QString()));
+    if (volume && serial && *serial != volume->serial)
+        return std::nullopt;
+    return *number;
+}
+
+std::optional<VolumeInfo> FreeSpaceQuery::listed_volume(const QString& pane_folder) const {
+    if (pane_folder.isEmpty() || !pane_folder.at(0).isLetter())
+        return std::nullopt;
+    Result<VolumeInfo> volume = m_fs.volume(pane_folder.at(0));
+    if (!volume)
+        return std::nullopt;
+    return std::move(volume).value();
 }
 
 } // namespace zr

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/drive_info.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -15,18 +17,23 @@ class Launcher;
 
 // The free-space request at the end of a folder listing: starts zrtask for the drive of the
 // listed folder, waits for its answer while window events run, and reads "dskspcf.tmp".
+// Without a fresh answer for that drive, the drive is measured here, as zrtask would.
 class FreeSpaceQuery {
 public:
     // The services must outlive the query; program_dir ends in "\".
     FreeSpaceQuery(const DosFs& fs, Launcher& launcher, Desktop& desktop, QString program_dir);
 
-    // The free-space number for the status line; 0 without an answer written for this request.
+    // The free-space number for the status line: zrtask's answer to this request, else the
+    // drive's own figure; 0 when neither can be had.
     double ask(const QString& pane_folder) const;
 
     // program_dir + "zrtask.exe " + the first character of the folder.
     static QString command_line(const QString& program_dir, const QString& pane_folder);
     // The number of the answer's first item (up to the first comma); 0 for junk.
     static double answer_number(const QByteArray& answer);
+    // The number zrmain reads for a volume from zrtask's answer: thousandths of a GiB from
+    // the cluster geometry, cut to the whole part.
+    static double volume_number(const VolumeInfo& volume);
     // The status line's tail: " 1000 MB frei".
     static QString status_text(double number);
 
@@ -35,6 +42,8 @@ private:
     std::optional<QDateTime> answer_time() const;
     void wait_for(const LaunchHandle& handle, const QDateTime& started_at) const;
     bool is_fresh(const std::optional<QDateTime>& before, const QDateTime& started_at) const;
+    std::optional<double> answer_for(const std::optional<VolumeInfo>& volume) const;
+    std::optional<VolumeInfo> listed_volume(const QString& pane_folder) const;
 
     const DosFs& m_fs;
     Launcher& m_launcher;

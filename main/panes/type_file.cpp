@@ -11,14 +11,19 @@ Result<TypeFile> TypeFile::parse(const QByteArray& bytes) {
         return ErrorCode::bad_file_format;
     DataFileReader reader(bytes);
     std::array<QString, 3> lines;
+    qsizetype count = 0;
     for (QString& line : lines) {
         std::optional<QString> read = reader.next_line();
         if (!read)
-            return ErrorCode::input_past_end;
+            break;
         if (read->size() > max_line_length)
             return ErrorCode::bad_file_format;
         line = *read;
+        ++count;
     }
+    // Without even an extension line the file would match every name.
+    if (count == 0)
+        return ErrorCode::input_past_end;
     return TypeFile{lines[0], lines[1], lines[2]};
 }
 

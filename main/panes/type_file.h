@@ -18,8 +18,9 @@ struct TypeFile {
     QString program;
     QString icon_key;
 
-    // The lines of a type file; input_past_end with fewer than three lines (an empty file
-    // too), bad_file_format with an overlong line. Lines after the third are ignored.
+    // The lines of a type file, a missing line read as empty; input_past_end for a file
+    // without any line, bad_file_format with an overlong line. Lines after the third are
+    // ignored.
     static Result<TypeFile> parse(const QByteArray& bytes);
     // The file's bytes: three lines in the system's code page, each ended by CR LF.
     QByteArray bytes() const;

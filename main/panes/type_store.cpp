@@ -37,6 +37,15 @@ RegisteredTypes TypeStore::load_table() const {
     return table;
 }
 
+std::optional<TypeFile> TypeStore::first_match(const QString& name) const {
+    for (const QString& description : descriptions()) {
+        Result<TypeFile> type = read(description);
+        if (type && name.endsWith(type->extension, Qt::CaseInsensitive))
+            return std::move(type).value();
+    }
+    return std::nullopt;
+}
+
 QStringList TypeStore::descriptions() const {
     QStringList names;
     const Result<QList<DirEntry>> entries = m_fs.enumerate(pattern(), attr::normal);

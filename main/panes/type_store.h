@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace zr {
 
 class DosFs;
@@ -17,9 +19,12 @@ public:
     TypeStore(DosFs& fs, QString program_dir) : m_fs(fs), m_program_dir(std::move(program_dir)) {}
 
     // The table for one listing: the first 1024 type files in directory order, each read
-    // once; a file that is too large, unreadable or not three lines long takes its place
-    // among the 1024 but adds no type.
+    // once; a file that is too large, unreadable or without any line takes its place among
+    // the 1024 but adds no type.
     RegisteredTypes load_table() const;
+    // The first type file, in directory order, whose extension ends the name, compared
+    // without regard to case; empty when none does. Unreadable files are passed over.
+    std::optional<TypeFile> first_match(const QString& name) const;
     // The descriptions of all type files in directory order; empty when none can be listed.
     QStringList descriptions() const;
     // The type's file; bad_file_name for a description that is no plain file name.

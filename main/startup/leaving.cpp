@@ -10,6 +10,7 @@
 #include "main/startup/program_state.h"
 #include "main/startup/startup_sequence.h"
 #include "main/startup/theme_commands.h"
+#include "main/startup/window_bounds.h"
 
 #include "common/desktop.h"
 #include "common/services.h"
@@ -19,19 +20,19 @@
 #include <QApplication>
 #include <QLabel>
 
-#include <cstdlib>
-
 namespace zr {
 
 namespace {
 
 constexpr int twips_per_pixel = 15;
 
-// Window systems may shift a window by a few pixels for its frame; that is not a move.
-bool same_place(const QRect& a, const QRect& b) {
-    constexpr int slack = 16;
-    return std::abs(a.left() - b.left()) <= slack && std::abs(a.top() - b.top()) <= slack &&
-           std::abs(a.width() - b.width()) <= slack && std::abs(a.height() - b.height()) <= slack;
+// Bounds the start-up had to pull onto the screen are written back as the profile gave them,
+// as long as the window still stands where the start-up put it: another screen may hold them.
+bool keeps_stored_bounds(const ProfileSettings& started_with, const WindowPlacement& placement,
+                         const QRect& normal_bounds) {
+    const QRect stored = window_bounds_from_twips(started_with.left, started_with.top,
+                                                  started_with.width, started_with.height);
+    return placement.shown != stored && normal_bounds == placement.shown;
 }
 
 QString tick_line(const QAction* item) {
@@ -91,9 +92,7 @@ ProfileSettings Leaving::captured_profile(const ProfileSettings& started_with,
     ProfileSettings profile = started_with;
     profile.name = m_state.profile_name;
     profile.flags = m_state.profile_flags;
-    // Bounds the person did not change are written back as the profile gave them, also where
-    // the start-up had to bring the window onto the screen.
-    if (!same_place(normal_bounds, placement.shown)) {
+    if (!keeps_stored_bounds(started_with, placement, normal_bounds)) {
         profile.left = normal_bounds.left() * twips_per_pixel;
         profile.top = normal_bounds.top() * twips_per_pixel;
         profile.width = normal_bounds.width() * twips_per_pixel;

@@ -58,6 +58,10 @@ void MainProgram::run_startup() {
     sequence.run();
     m_started_with = sequence.profile();
     m_placement = sequence.placement();
+    // The window system may have fitted the shown window to the screen once more.
+    if (m_form4)
+        m_placement.shown =
+            m_form4->isMaximized() ? m_form4->normalGeometry() : m_form4->geometry();
     // The start-up window goes once its timer's signal has returned.
     QTimer::singleShot(0, this, [this] { m_form30.reset(); });
 }

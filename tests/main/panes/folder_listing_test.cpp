@@ -106,7 +106,7 @@ TEST_F(FolderListingTest, ADriveRootListsFoldersFirstWithoutDotDot) {
     EXPECT_EQ(m_state.pane_folder[0], "D:\\");
     EXPECT_EQ(m_target.caption[0], "D:\\");
     EXPECT_EQ(m_target.title, "Zonderel");
-    EXPECT_EQ(m_target.status, "1.999 Bytes in 2 Dateien, 2 Ordner,  0 MB frei");
+    EXPECT_EQ(m_target.status, "1.999 Bytes in 2 Dateien, 2 Ordner,  3 MB frei");
     EXPECT_EQ(m_state.listing_busy, 0);
     EXPECT_EQ(m_desktop.busy_depth(), 0);
     EXPECT_EQ(m_launcher.command_lines(), QStringList{"C:\\Prog\\zrtask.exe D"});
@@ -128,7 +128,7 @@ TEST_F(FolderListingTest, ASubFolderStartsWithDotDotAndNamesTheWindow) {
     EXPECT_EQ(m_target.title, "Briefe - Zonderel");
     EXPECT_EQ(m_state.pane_folder[1], "C:\\Texte\\Briefe\\");
     EXPECT_EQ(m_target.caption[1], "C:\\Texte\\Briefe\\");
-    EXPECT_TRUE(m_target.status.endsWith("3 Bytes in 2 Dateien, 1 Ordner,  0 MB frei"))
+    EXPECT_TRUE(m_target.status.endsWith("3 Bytes in 2 Dateien, 1 Ordner,  3 MB frei"))
         << m_target.status.toStdString();
     EXPECT_TRUE(m_target.items[0].isEmpty());
 }
@@ -137,7 +137,7 @@ TEST_F(FolderListingTest, EmptyFoldersShowDotDotOrTheNoFilesItem) {
     m_drives.make_folder("C:\\Leer");
     list("C:\\Leer");
     EXPECT_EQ(m_target.names(0), QStringList{".."});
-    EXPECT_EQ(m_target.status, "0 Bytes in 0 Dateien, 0 Ordner,  0 MB frei");
+    EXPECT_EQ(m_target.status, "0 Bytes in 0 Dateien, 0 Ordner,  3 MB frei");
 
     list("D:\\");
     ASSERT_EQ(m_target.names(0), QStringList{"Keine Dateien gefunden"});
@@ -147,17 +147,26 @@ TEST_F(FolderListingTest, EmptyFoldersShowDotDotOrTheNoFilesItem) {
 TEST_F(FolderListingTest, RegisteredTypesOverrideTheBuiltInOnes) {
     m_drives.make_file("C:\\Prog\\Notizen.flt", ".txt\r\nC:\\Editor\\\r\n\r\n");
     m_drives.make_file("C:\\Prog\\Bild.flt", ".png\r\nC:\\Maler\\\r\ni20\r\n");
-    m_drives.make_file("C:\\Prog\\Kaputt.flt", ".bin\r\n");
+    m_drives.make_file("C:\\Prog\\Kurz.flt", ".bin\r\n");
+    m_drives.make_file("C:\\Prog\\Betrachter.flt", ".log\r\nInterner Textbetrachter\r\n");
+    m_drives.make_file("C:\\Prog\\Leer.flt", "");
     m_drives.make_file("D:\\a.TXT", "");
     m_drives.make_file("D:\\b.png", "");
     m_drives.make_file("D:\\c.bin", "");
+    m_drives.make_file("D:\\d.log", "");
+    m_drives.make_file("D:\\e.xyz", "");
     list("D:\\");
     EXPECT_EQ(m_target.item(0, "a.TXT")->type, "Notizen");
     EXPECT_EQ(m_target.item(0, "a.TXT")->image_key, "txt");
     EXPECT_EQ(m_target.item(0, "b.png")->type, "Bild");
     EXPECT_EQ(m_target.item(0, "b.png")->image_key, "i20");
-    EXPECT_EQ(m_target.item(0, "c.bin")->type, "unbekannt");
+    // Files of fewer than three lines are types with the missing lines empty; an empty file
+    // is none.
+    EXPECT_EQ(m_target.item(0, "c.bin")->type, "Kurz");
     EXPECT_EQ(m_target.item(0, "c.bin")->image_key, "Datei");
+    EXPECT_EQ(m_target.item(0, "d.log")->type, "Betrachter");
+    EXPECT_EQ(m_target.item(0, "d.log")->image_key, "Datei");
+    EXPECT_EQ(m_target.item(0, "e.xyz")->type, "unbekannt");
 }
 
 TEST_F(FolderListingTest, HiddenAndSystemEntriesOnlyWithFlagThree) {

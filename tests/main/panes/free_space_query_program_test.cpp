@@ -7,6 +7,7 @@
 #include "common/dos_fs_launch_environment.h"
 #include "common/linux_dos_fs.h"
 #include "common/linux_launcher.h"
+#include "common/linux_volume_source.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,22 @@ TEST(FreeSpaceQueryProgram, ReadsTheAnswerOfTheRealZrtask) {
     desktop.set_now(QDateTime::currentDateTime());
     desktop.set_pump_step(0);
 
-    const FreeSpaceQuery query(drives.fs(), launcher, desktop, "C:\\Zonderel\\");
+    // zrmain measures the same host volumes as zrtask does.
+    LinuxVolumeSource volumes;
+    const LinuxDosFs fs(drives.settings(), volumes);
+    const FreeSpaceQuery query(fs, launcher, desktop, "C:\\Zonderel\\");
     const double free_space = query.ask("C:\\");
 
     const QByteArray answer = drives.content("C:\\Zonderel\\dskspcf.tmp");
     ASSERT_TRUE(answer.startsWith(' ')) << answer.toStdString();
     EXPECT_EQ(free_space, FreeSpaceQuery::answer_number(answer));
     EXPECT_GT(free_space, 0.0);
+    // The answer names the volume that zrmain finds for the drive, so it is taken as its own.
+    const Result<VolumeInfo> volume = fs.volume('C');
+    ASSERT_TRUE(volume.ok());
+    const QByteArray serial =
+        QByteArray::number(volume->serial, 16).rightJustified(8, '0').toUpper();
+    EXPECT_EQ(answer.split('\n').value(1).trimmed(), serial.left(4) + '-' + serial.mid(4));
 }
 
 } // namespace zr

@@ -26,7 +26,7 @@ const QByteArray longest(TypeFile::max_line_length, 'x');
 
 } // namespace
 
-TEST_P(TypeFileParse, ReadsThreeLinesOrRefuses) {
+TEST_P(TypeFileParse, ReadsUpToThreeLinesOrRefuses) {
     const ParseCase& c = GetParam();
     const Result<TypeFile> got = TypeFile::parse(c.bytes);
     EXPECT_EQ(got.error(), c.error);
@@ -50,8 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"longest line", longest + "\r\nb\r\nc\r\n", ErrorCode::none, longest.constData(),
                   "b", "c"},
         ParseCase{"empty file", "", ErrorCode::input_past_end, "", "", ""},
-        ParseCase{"one line", ".doc\r\n", ErrorCode::input_past_end, "", "", ""},
-        ParseCase{"two lines", ".doc\r\nC:\\w.exe\\\r\n", ErrorCode::input_past_end, "", "", ""},
+        ParseCase{"one line", ".doc\r\n", ErrorCode::none, ".doc", "", ""},
+        ParseCase{"one line without its end", ".doc", ErrorCode::none, ".doc", "", ""},
+        ParseCase{"one empty line", "\r\n", ErrorCode::none, "", "", ""},
+        ParseCase{"two lines", ".doc\r\nC:\\w.exe\\\r\n", ErrorCode::none, ".doc", "C:\\w.exe\\",
+                  ""},
+        ParseCase{"internal viewer", ".txt\r\nInterner Textbetrachter\r\n", ErrorCode::none, ".txt",
+                  "Interner Textbetrachter", ""},
+        ParseCase{"overlong second of two lines", ".doc\r\n" + overlong + "\r\n",
+                  ErrorCode::bad_file_format, "", "", ""},
         ParseCase{"overlong line", ".doc\r\n" + overlong + "\r\ni15\r\n",
                   ErrorCode::bad_file_format, "", "", ""},
         ParseCase{"oversized file", QByteArray(TypeFile::max_file_size + 1, '\n'),

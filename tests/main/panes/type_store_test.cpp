@@ -1,3 +1,4 @@
+#include "main/panes/entry_classification.h"
 #include "main/panes/type_store.h"
 
 #include "tests/support/temp_drives.h"
@@ -52,6 +53,7 @@ TEST_F(TypeStoreTest, LoadsEveryWellFormedTypeFileOnce) {
     type_file(QString::fromUtf8("Notiz für später"), ".txt\r\nC:\\e.exe\\\r\n\r\n");
     type_file("Leer", "");
     type_file("Kurz", ".kz\r\nC:\\k.exe\\\r\n");
+    type_file("Eine", ".ez\r\n");
     type_file("Lang", ".lg\r\n" + QByteArray(TypeFile::max_line_length + 1, 'p') + "\r\ni15\r\n");
     type_file("Riesig", QByteArray(TypeFile::max_file_size + 10, 'r'));
     m_drives.make_folder("C:\\Zonderel\\Ordner.flt");
@@ -59,15 +61,45 @@ TEST_F(TypeStoreTest, LoadsEveryWellFormedTypeFileOnce) {
 
     const RegisteredTypes table = store().load_table();
     const QMap<QString, RegisteredType> types = by_description(table);
-    EXPECT_EQ(types.keys(), (QStringList{QString::fromUtf8("Notiz für später"), "Word-Dokument"}));
+    EXPECT_EQ(types.keys(), (QStringList{"Eine", "Kurz", QString::fromUtf8("Notiz für später"),
+                                         "Word-Dokument"}));
     EXPECT_EQ(types["Word-Dokument"].extension, ".doc");
     EXPECT_EQ(types["Word-Dokument"].icon_key, "auto_word");
     EXPECT_EQ(types[QString::fromUtf8("Notiz für später")].icon_key, "");
+    // A missing line is empty, whatever file was read before.
+    EXPECT_EQ(types["Kurz"].extension, ".kz");
+    EXPECT_EQ(types["Kurz"].icon_key, "");
+    EXPECT_EQ(types["Eine"].extension, ".ez");
+    EXPECT_EQ(types["Eine"].icon_key, "");
 
     QStringList listed = store().descriptions();
     listed.sort();
-    EXPECT_EQ(listed, (QStringList{"Kurz", "Lang", "Leer", QString::fromUtf8("Notiz für später"),
-                                   "Riesig", "Word-Dokument"}));
+    EXPECT_EQ(listed,
+              (QStringList{"Eine", "Kurz", "Lang", "Leer", QString::fromUtf8("Notiz für später"),
+                           "Riesig", "Word-Dokument"}));
+}
+
+TEST_F(TypeStoreTest, ShortTypeFilesClassifyAndOpen) {
+    type_file("Bild", ".pcx\r\nC:\\Malen\\\r\ni15\r\n");
+    type_file("Protokoll", ".log\r\nInterner Textbetrachter\r\n");
+    type_file("Rohdaten", ".raw\r\n");
+    type_file("Leer", "");
+
+    const RegisteredTypes table = store().load_table();
+    EXPECT_EQ(classify_entry("a.pcx", table), (EntryClassification{"Bild", "i15"}));
+    EXPECT_EQ(classify_entry("b.LOG", table), (EntryClassification{"Protokoll", "Datei"}));
+    EXPECT_EQ(classify_entry("c.raw", table), (EntryClassification{"Rohdaten", "Datei"}));
+    EXPECT_EQ(classify_entry("d.txt", table), (EntryClassification{"Textdatei", "txt"}));
+
+    const std::optional<TypeFile> log = store().first_match("C:\\Daten\\b.LOG");
+    ASSERT_TRUE(log.has_value());
+    EXPECT_EQ(log->program, "Interner Textbetrachter");
+    const std::optional<TypeFile> raw = store().first_match("C:\\Daten\\c.raw");
+    ASSERT_TRUE(raw.has_value());
+    EXPECT_EQ(raw->program, "");
+    EXPECT_EQ(store().first_match("C:\\Daten\\a.pcx")->program, "C:\\Malen\\");
+    // An empty file is no type, so it does not match every name as an empty extension would.
+    EXPECT_FALSE(store().first_match("C:\\Daten\\d.txt").has_value());
 }
 
 TEST_F(TypeStoreTest, OnlyTheFirst1024TypeFilesTakePart) {
@@ -113,9 +145,12 @@ TEST_F(TypeStoreTest, SetIconRewritesTheThirdLineOnly) {
     ASSERT_TRUE(store().set_icon("Bild", "bmp").ok());
     EXPECT_EQ(content("Bild"), ".pcx\r\nC:\\Malen\\\r\nbmp\r\n");
     EXPECT_EQ(store().set_icon("Fehlt", "bmp").error(), ErrorCode::file_not_found);
-    type_file("Kaputt", ".k\r\n");
+    type_file("Kurz", ".k\r\n");
+    ASSERT_TRUE(store().set_icon("Kurz", "bmp").ok());
+    EXPECT_EQ(content("Kurz"), ".k\r\n\r\nbmp\r\n");
+    type_file("Kaputt", "");
     EXPECT_EQ(store().set_icon("Kaputt", "bmp").error(), ErrorCode::input_past_end);
-    EXPECT_EQ(content("Kaputt"), ".k\r\n");
+    EXPECT_EQ(content("Kaputt"), "");
 }
 
 TEST_F(TypeStoreTest, RemoveDeletesTheFileAndReportsOneAlreadyGone) {

@@ -21,9 +21,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace zr {
@@ -160,6 +160,52 @@ TEST_F(ProgramLifeTest, LeavingMaximisedKeepsTheNormalBoundsAndTheViews) {
     EXPECT_EQ(lines[17], "3");
 }
 
+TEST_F(ProgramLifeTest, LeavingWritesTheWindowsRealBounds) {
+    const struct {
+        const char* case_name;
+        QMargins change; // pixels added to the left, top, right and bottom edge
+        double left, top, width, height;
+    } cases[] = {
+        {"untouched", {}, 1500, 1500, 9000, 6000},
+        {"moved right by 5", {5, 0, 5, 0}, 1575, 1500, 9000, 6000},
+        {"moved down by 5", {0, 5, 0, 5}, 1500, 1575, 9000, 6000},
+        {"moved by 1", {-1, -1, -1, -1}, 1485, 1485, 9000, 6000},
+        {"wider and higher by 5", {0, 0, 5, 5}, 1500, 1500, 9075, 6075},
+    };
+    for (const auto& c : cases) {
+        write_profile(saved_profile());
+        Form4& window = start();
+        const QRect shown = window.geometry();
+        window.setGeometry(
+            QRect(shown.topLeft() + QPoint(c.change.left(), c.change.top()),
+                  shown.bottomRight() + QPoint(c.change.right(), c.change.bottom())));
+        leave();
+        const QStringList lines = profile_lines();
+        EXPECT_EQ(parse_number(lines[11]).value_or(-1), c.left) << c.case_name;
+        EXPECT_EQ(parse_number(lines[12]).value_or(-1), c.top) << c.case_name;
+        EXPECT_EQ(parse_number(lines[13]).value_or(-1), c.width) << c.case_name;
+        EXPECT_EQ(parse_number(lines[14]).value_or(-1), c.height) << c.case_name;
+    }
+}
+
+TEST_F(ProgramLifeTest, BoundsPulledOntoTheScreenAreRealOnceTheWindowMoves) {
+    ProfileSettings profile = saved_profile();
+    profile.left = -90000;
+    profile.top = 300000;
+    write_profile(profile);
+    Form4& window = start();
+    const QRect shown = window.geometry();
+    ASSERT_NE(shown.topLeft(), QPoint(-6000, 20000));
+    window.setGeometry(shown.translated(5, 0));
+
+    leave();
+    const QStringList lines = profile_lines();
+    EXPECT_EQ(parse_number(lines[11]).value_or(-1), (shown.left() + 5) * 15);
+    EXPECT_EQ(parse_number(lines[12]).value_or(-1), shown.top() * 15);
+    EXPECT_EQ(parse_number(lines[13]).value_or(-1), 9000);
+    EXPECT_EQ(parse_number(lines[14]).value_or(-1), 6000);
+}
+
 TEST_F(ProgramLifeTest, SortColumnsOfBothPanesLeaveBothTicks) {
     ProfileSettings profile = saved_profile();
     profile.pane0_sort = 3;
@@ -252,7 +298,9 @@ TEST_F(ProgramLifeTest, AProfileOutOfRangeStillGivesAWindowOnTheScreen) {
         const QStringList lines = profile_lines();
         // Moving the window onto the screen does not change what is written back.
         EXPECT_EQ(parse_number(lines[11]).value_or(-1), b.left);
+        EXPECT_EQ(parse_number(lines[12]).value_or(-1), b.top);
         EXPECT_EQ(parse_number(lines[13]).value_or(-1), b.width);
+        EXPECT_EQ(parse_number(lines[14]).value_or(-1), b.height);
     }
 }
 
