@@ -38,35 +38,6 @@ QString parent_of(const QString& path) {
     return slash <= 0 ? QStringLiteral("/") : path.left(slash);
 }
 
-// The mount points of the process's mount table, octal escapes undone.
-QStringList mount_points() {
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly))
-        return {};
-    QStringList points;
-    for (const QByteArray& line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 5)
-            continue;
-        const QByteArray& escaped = fields.at(4);
-        QByteArray point;
-        for (qsizetype i = 0; i < escaped.size(); ++i) {
-            if (escaped[i] == '\\' && i + 3 < escaped.size()) {
-                bool ok = false;
-                const int code = escaped.mid(i + 1, 3).toInt(&ok, 8);
-                if (ok) {
-                    point += char(code);
-                    i += 3;
-                    continue;
-                }
-            }
-            point += escaped[i];
-        }
-        points << QFile::decodeName(point);
-    }
-    return points;
-}
-
 // The device of the nearest existing folder at or above path, links followed.
 dev_t device_at_or_above(QString path) {
     struct stat info {};
@@ -186,7 +157,7 @@ Result<QString> LinuxTrashCan::trash_folder_for(const QString& host_path) {
     return place->trash;
 }
 
-Result<LinuxTrashCan::Place> LinuxTrashCan::place_of(const QString& host_path) const {
+Result<LinuxTrashCan::Place> LinuxTrashCan::place_of(const QString& host_path) {
     const QString cleaned = HostPath::cleaned(host_path);
     if (cleaned.isEmpty() || cleaned == u"/" || m_home_trash.isEmpty())
         return ErrorCode::bad_file_name;
@@ -194,16 +165,19 @@ Result<LinuxTrashCan::Place> LinuxTrashCan::place_of(const QString& host_path) c
     char resolved[PATH_MAX];
     if (!realpath(native(parent_of(cleaned)).constData(), resolved))
         return error_from_errno(errno);
+    const QString folder = QFile::decodeName(resolved);
+    // A folder whose host name is no text cannot be named again.
+    if (QFile::encodeName(folder) != resolved)
+        return ErrorCode::bad_file_name;
     Place place;
-    place.entry =
-        HostPath::joined(QFile::decodeName(resolved), {cleaned.mid(cleaned.lastIndexOf(u'/') + 1)});
+    place.entry = HostPath::joined(folder, {cleaned.mid(cleaned.lastIndexOf(u'/') + 1)});
     struct stat info {};
     if (!host_lstat(place.entry, info))
         return error_from_errno(errno);
     const auto holds_or_lies_in = [&place](const QString& folder) {
         return HostPath::is_within(place.entry, folder) || HostPath::is_within(folder, place.entry);
     };
-    const QStringList mounts = mount_points();
+    const QStringList& mounts = m_mounts.current();
     // A rename would carry another file system along, or cannot move a mount point at all.
     for (const QString& point : mounts)
         if (HostPath::is_within(place.entry, point))
@@ -262,9 +236,11 @@ bool LinuxTrashCan::usable_trash(const QString& folder, bool make_parents) const
 }
 
 bool LinuxTrashCan::own_folder(const QString& folder) const {
-    mkdir(native(folder).constData(), 0700);
     struct stat info {};
-    return host_lstat(folder, info) && S_ISDIR(info.st_mode) && info.st_uid == m_uid;
+    if (!host_lstat(folder, info) &&
+        (mkdir(native(folder).constData(), 0700) != 0 || !host_lstat(folder, info)))
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == m_uid;
 }
 
 Status LinuxTrashCan::move_to_trash(const QString& host_path, const QDateTime& deleted_at) {

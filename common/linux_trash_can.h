@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mount_points.h"
 #include "trash_can.h"
 
 #include <sys/types.h>
@@ -32,7 +33,7 @@ private:
         QString top; // the top directory the recorded path is relative to; empty at home
     };
 
-    Result<Place> place_of(const QString& host_path) const;
+    Result<Place> place_of(const QString& host_path);
     Result<QString> top_directory_trash(const QString& top) const;
     // Whether folder is a trash this user may use, its missing folders made as needed.
     bool usable_trash(const QString& folder, bool make_parents) const;
@@ -43,6 +44,7 @@ private:
 
     QString m_home_trash;
     uid_t m_uid;
+    MountPoints m_mounts;
 };
 
 } // namespace zr
