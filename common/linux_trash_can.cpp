@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -132,6 +133,18 @@ std::int64_t folder_usage(const QString& folder) {
     return usage_of(info, seen) + (fd < 0 ? 0 : usage_below(fd, seen));
 }
 
+// The longest name both folders of the trash take, with room for ".trashinfo".
+int longest_trash_name(const QString& trash) {
+    int longest = TrashInfo::max_name_bytes;
+    const long files = pathconf(native(trash + QStringLiteral("/files")).constData(), _PC_NAME_MAX);
+    const long info = pathconf(native(trash + QStringLiteral("/info")).constData(), _PC_NAME_MAX);
+    if (files > 0)
+        longest = int(std::min<long>(longest, files));
+    if (info > 0)
+        longest = int(std::min<long>(longest, info - 10));
+    return longest;
+}
+
 } // namespace
 
 LinuxTrashCan::LinuxTrashCan(QString home_trash, uid_t uid)
@@ -255,8 +268,9 @@ Status LinuxTrashCan::move_to_trash(const QString& host_path, const QDateTime& d
                                  ? place->entry
                                  : HostPath::parts_below(place->top, place->entry).join(u'/');
     const QByteArray text = TrashInfo::info_text(native(recorded), deleted_at);
+    const int longest = longest_trash_name(place->trash);
     for (int attempt = 1; attempt <= most_name_attempts; ++attempt) {
-        const QString trash_name = TrashInfo::trash_name(name, attempt);
+        const QString trash_name = TrashInfo::trash_name(name, attempt, longest);
         const QString info_file =
             place->trash + QStringLiteral("/info/") + trash_name + QStringLiteral(".trashinfo");
         const Status written = write_new_file(info_file, text);

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace zr {
 
 namespace {
@@ -31,18 +33,19 @@ QByteArray TrashInfo::encoded(const QByteArray& bytes) {
     return bytes.toPercentEncoding("/");
 }
 
-QString TrashInfo::trash_name(const QString& name, int attempt) {
+QString TrashInfo::trash_name(const QString& name, int attempt, int longest) {
     const QString suffix = attempt > 1 ? QStringLiteral("_") + QString::number(attempt) : QString();
     const qsizetype dot = name.lastIndexOf(u'.');
     QString stem = name;
     QString extension;
     // A leading dot starts a hidden name, not an extension.
-    if (dot > 0 && name.size() - dot <= longest_kept_extension) {
+    if (dot > 0 &&
+        name.mid(dot).toUtf8().size() <= std::min<qsizetype>(longest_kept_extension, longest / 2)) {
         stem = name.left(dot);
         extension = name.mid(dot);
     }
-    const qsizetype room = max_name_bytes - suffix.toUtf8().size() - extension.toUtf8().size();
-    return cut_to_bytes(stem, room) + suffix + extension;
+    const qsizetype room = longest - suffix.toUtf8().size() - extension.toUtf8().size();
+    return cut_to_bytes(stem, std::max<qsizetype>(room, 0)) + suffix + extension;
 }
 
 QByteArray TrashInfo::with_directory_size(const QByteArray& cache, const QString& name,

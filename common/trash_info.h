@@ -19,9 +19,9 @@ struct TrashInfo {
     // Bytes escaped as in URLs; "/" and the unreserved characters stay.
     static QByteArray encoded(const QByteArray& bytes);
     // The attempt-th name to try for an entry (from 1): the name itself, then "stem_2.ext",
-    // "stem_3.ext" and so on, shortened at a character boundary to max_name_bytes, keeping a
+    // "stem_3.ext" and so on, shortened at a character boundary to longest bytes, keeping a
     // short extension.
-    static QString trash_name(const QString& name, int attempt);
+    static QString trash_name(const QString& name, int attempt, int longest = max_name_bytes);
     // The "directorysizes" content with the folder's line set and the lines of every other
     // folder kept.
     static QByteArray with_directory_size(const QByteArray& cache, const QString& name,

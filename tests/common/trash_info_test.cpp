@@ -30,6 +30,9 @@ TEST(TrashInfoTest, NamesAreMadeUniqueAndFitBesideTheirInformationFile) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(TrashInfo::trash_name(c.name, c.attempt), c.expected) << c.name.size();
+    // A file system with shorter names.
+    EXPECT_EQ(TrashInfo::trash_name("Jahresbericht.txt", 2, 12), "Jahres_2.txt");
+    EXPECT_EQ(TrashInfo::trash_name("Jahresbericht.backup", 1, 12), "Jahresberich");
     // Shortened at a character boundary: 122 two-byte letters fill 244 of the 245 bytes.
     const QString umlauts = QString(127, QChar(0xE4)) + u'x';
     ASSERT_EQ(umlauts.toUtf8().size(), 255);
