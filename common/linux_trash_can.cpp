@@ -187,8 +187,8 @@ Result<LinuxTrashCan::Place> LinuxTrashCan::place_of(const QString& host_path) {
     struct stat info {};
     if (!host_lstat(place.entry, info))
         return error_from_errno(errno);
-    const auto holds_or_lies_in = [&place](const QString& folder) {
-        return HostPath::is_within(place.entry, folder) || HostPath::is_within(folder, place.entry);
+    const auto holds_or_lies_in = [&place](const QString& trash) {
+        return HostPath::is_within(place.entry, trash) || HostPath::is_within(trash, place.entry);
     };
     const QStringList& mounts = m_mounts.current();
     // A rename would carry another file system along, or cannot move a mount point at all.
