@@ -6,6 +6,7 @@
 #include "bench/bench_services.h"
 
 #include "common/battery_source.h"
+#include "common/linux_trash_can.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -40,13 +41,16 @@ int main(int argc, char** argv) {
     zr::Form8 data(host.fs(), battery, desktop);
     zr::ProgramState& state = host.state;
     state.pane_folder[0] = state.navigate_target + QStringLiteral("\\");
+    // Measured against rm -rf, so deleted for good, not moved into the trash.
+    state.profile_flag(6) = QStringLiteral("1");
     if (!host.fs().change_directory(state.navigate_target))
         return 1;
     data.Ordner.add(tree.fileName());
 
     QElapsedTimer timer;
     timer.start();
-    zr::Deletion deletion(state, host.fs(), desktop, data);
+    zr::LinuxTrashCan trash = zr::LinuxTrashCan::for_current_user();
+    zr::Deletion deletion(state, host.fs(), desktop, data, trash);
     if (deletion.take_selection({tree.fileName()}).isEmpty())
         return 1;
     deletion.delete_selection();

@@ -20,6 +20,8 @@ enum class MessageButtons : int {
     yes_no_cancel = 3,
     yes_no = 4,
     retry_cancel = 5,
+    // Yes and No with No as the default button, for a question whose Yes cannot be undone.
+    yes_no_default_no = 4 + 256,
 };
 
 enum class MessageIcon : int {

@@ -49,6 +49,7 @@ QMessageBox::StandardButtons standard_buttons(MessageButtons buttons) {
     case MessageButtons::yes_no_cancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MessageButtons::yes_no:
+    case MessageButtons::yes_no_default_no:
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::retry_cancel:
         return QMessageBox::Retry | QMessageBox::Cancel;
@@ -103,6 +104,8 @@ MessageAnswer QtDesktop::message_box(const QString& text, const QString& title,
     const FocusReturn focus;
     QMessageBox box(box_icon(icon), title, text, standard_buttons(buttons),
                     QApplication::activeWindow());
+    if (buttons == MessageButtons::yes_no_default_no)
+        box.setDefaultButton(QMessageBox::No);
     return answer_of(box.exec(), buttons);
 }
 

@@ -10,7 +10,7 @@ packages=(
   libzip-dev libcurl4-openssl-dev libcdio-dev
   dosfstools
   libgtest-dev libgmock-dev
-  python3 python3-pyftpdlib poppler-utils zip unzip
+  python3 python3-pyftpdlib poppler-utils zip unzip trash-cli
   xvfb xauth x11-utils imagemagick
   dpkg-dev file
 )

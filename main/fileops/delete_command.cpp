@@ -5,13 +5,20 @@
 
 #include "common/desktop.h"
 #include "common/dos_fs.h"
+#include "common/linux_trash_can.h"
 
 #include <QLabel>
+
+#include <optional>
 
 namespace zr {
 
 void delete_command(DeleteContext& context) {
-    Deletion deletion(context.state, context.fs, context.desktop, context.data);
+    std::optional<LinuxTrashCan> users_trash;
+    if (!context.trash)
+        users_trash.emplace(LinuxTrashCan::for_current_user());
+    TrashCan& trash = context.trash ? *context.trash : *users_trash;
+    Deletion deletion(context.state, context.fs, context.desktop, context.data, trash);
     const QString question = deletion.take_selection(context.selected);
     if (question.isEmpty())
         return;

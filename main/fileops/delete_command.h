@@ -11,6 +11,7 @@ namespace zr {
 class Desktop;
 class DosFs;
 class Form8;
+class TrashCan;
 struct ProgramState;
 
 // What the delete command needs of the main window.
@@ -25,11 +26,13 @@ struct DeleteContext {
     // Lists the active pane's folder again.
     std::function<void()> list_folder;
     QWidget* parent = nullptr;
+    // Where deleted entries go; the user's own trash when none is given.
+    TrashCan* trash = nullptr;
 };
 
-// "&Löschen" (datei_löschen, k2_löschen, Del): asks in Form19, deletes the selected entries
-// permanently on "Ja" and lists the active pane again. Nothing happens when nothing is
-// selected.
+// "&Löschen" (datei_löschen, k2_löschen, Del): asks in Form19, deletes the selected entries on
+// "Ja", into the trash unless the profile says irrevocably, and lists the active pane again.
+// Nothing happens when nothing is selected.
 void delete_command(DeleteContext& context);
 
 } // namespace zr

@@ -4,7 +4,7 @@ namespace zr::test {
 
 namespace {
 
-MessageAnswer first_button(MessageButtons buttons) {
+MessageAnswer default_button(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::ok:
     case MessageButtons::ok_cancel:
@@ -16,6 +16,8 @@ MessageAnswer first_button(MessageButtons buttons) {
         return MessageAnswer::yes;
     case MessageButtons::retry_cancel:
         return MessageAnswer::retry;
+    case MessageButtons::yes_no_default_no:
+        return MessageAnswer::no;
     }
     return MessageAnswer::ok;
 }
@@ -60,7 +62,7 @@ void ScriptedDesktop::set_screen(QSize size, QRect work_area) {
 MessageAnswer ScriptedDesktop::message_box(const QString& text, const QString& title,
                                            MessageButtons buttons, MessageIcon icon) {
     m_messages.append({text, title, buttons, icon});
-    return take(m_message_answers).value_or(first_button(buttons));
+    return take(m_message_answers).value_or(default_button(buttons));
 }
 
 std::optional<QString> ScriptedDesktop::input_box(const QString& prompt, const QString& title,

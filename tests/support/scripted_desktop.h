@@ -29,7 +29,7 @@ public:
     ScriptedDesktop();
 
     // --- the script ---
-    // Answers for the next message boxes, in order; without one a box takes its first button.
+    // Answers for the next message boxes, in order; without one a box takes its default button.
     void answer_messages(std::initializer_list<MessageAnswer> answers);
     // Answers for the next input boxes; an empty optional cancels.
     void answer_inputs(std::initializer_list<std::optional<QString>> answers);

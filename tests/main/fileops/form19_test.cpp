@@ -8,13 +8,16 @@
 #include "tests/support/temp_drives.h"
 
 #include "common/linux_dos_fs.h"
+#include "common/linux_trash_can.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <unistd.h>
 
 namespace zr {
 
@@ -33,7 +36,8 @@ protected:
     }
 
     // Runs the command; the dialog is handled by what the test does with it.
-    void run(const QStringList& selected, std::function<void(Form19&)> handle) {
+    void run(const QStringList& selected, std::function<void(Form19&)> handle,
+             TrashCan* trash = nullptr) {
         m_desktop.on_show_modal([handle](QWidget& window) {
             handle(dynamic_cast<Form19&>(window));
             return 0;
@@ -41,6 +45,7 @@ protected:
         DeleteContext context{m_state,   m_drives.fs(),
                               m_desktop, m_data,
                               selected,  [this] { m_listed << m_drives.fs().current_directory(); }};
+        context.trash = trash;
         delete_command(context);
     }
 
@@ -124,6 +129,25 @@ TEST_F(Form19Test, ClicksWhileTheDeletionRunsAreIgnored) {
     EXPECT_EQ(m_desktop.messages().size(), 1);
     EXPECT_FALSE(m_drives.host_exists("C:\\Daten\\Sub"));
     EXPECT_FALSE(m_drives.host_exists("C:\\Daten\\a.txt"));
+    EXPECT_EQ(m_listed, QStringList{"C:\\Daten"});
+}
+
+TEST_F(Form19Test, JaMovesTheEntriesIntoTheTrashUnlessTheProfileSaysIrrevocably) {
+    QTemporaryDir data_home;
+    LinuxTrashCan trash(data_home.path() + "/Trash", getuid());
+    m_state.profile_flags.fill("0");
+    run(
+        {"a.txt", "Sub"},
+        [](Form19& form) {
+            EXPECT_EQ(form.Label1->text(), "Sollen diese 2 Objekte wirklich gelöscht werden ?");
+            QTest::mouseClick(form.Command1, Qt::LeftButton);
+        },
+        &trash);
+    EXPECT_EQ(m_desktop.messages().size(), 1);
+    EXPECT_FALSE(m_drives.host_exists("C:\\Daten\\a.txt"));
+    EXPECT_FALSE(m_drives.host_exists("C:\\Daten\\Sub"));
+    EXPECT_TRUE(QFile::exists(data_home.path() + "/Trash/files/a.txt"));
+    EXPECT_TRUE(QFile::exists(data_home.path() + "/Trash/files/Sub/in.txt"));
     EXPECT_EQ(m_listed, QStringList{"C:\\Daten"});
 }
 
