@@ -206,16 +206,23 @@ TEST_F(ProgramLifeTest, BoundsPulledOntoTheScreenAreRealOnceTheWindowMoves) {
     EXPECT_EQ(parse_number(lines[14]).value_or(-1), 6000);
 }
 
-TEST_F(ProgramLifeTest, SortColumnsOfBothPanesLeaveBothTicks) {
+// The start-up ticks both panes' sort items; the pane that then takes the focus leaves only its
+// own ticked, as every focus change does.
+TEST_F(ProgramLifeTest, SortTicksDescribeThePaneThatHasTheFocus) {
     ProfileSettings profile = saved_profile();
     profile.pane0_sort = 3;
     profile.pane1_sort = 0;
-    profile.second_pane = "Keine"; // pane 1 taking the focus would tick its own key alone
-    write_profile(profile);
-    Form4& window = start();
-    EXPECT_TRUE(window.menus().sort_datum->isChecked());
-    EXPECT_TRUE(window.menus().sort_name->isChecked());
-    EXPECT_FALSE(window.pane_models[1].sorted());
+    for (const char* second_pane : {"Keine", "Ordner"}) {
+        profile.second_pane = second_pane;
+        write_profile(profile);
+        Form4& window = start();
+        const bool pane0 = profile.second_pane == "Keine";
+        EXPECT_EQ(m_program->state().active_pane, pane0 ? 0 : 1) << second_pane;
+        EXPECT_EQ(window.menus().sort_datum->isChecked(), pane0) << second_pane;
+        EXPECT_EQ(window.menus().sort_name->isChecked(), !pane0) << second_pane;
+        EXPECT_FALSE(window.pane_models[1].sorted());
+        m_program.reset();
+    }
 }
 
 TEST_F(ProgramLifeTest, TheExitDialogLeadsToTheSameEndWithEitherButton) {
