@@ -306,7 +306,10 @@ void Form4::set_pane_items(int pane, QList<PaneItem> items) {
     const PanePlaceAfter after =
         place_after_listing(*before, m_state.pane_folder.at(at(pane)), model.items());
     before.reset();
-    ListView1[at(pane)]->show_place(after.current_row, after.top_row);
+    ListView1[at(pane)]->show_place(after.current_row,
+                                    after.keeps_scroll_position
+                                        ? std::optional<QPoint>(m_scroll_before[at(pane)])
+                                        : std::nullopt);
 }
 
 void Form4::set_pane_caption(int pane, const QString& text) {
@@ -372,9 +375,9 @@ void Form4::open_target() {
 void Form4::list_folder() {
     const int pane = m_state.active_pane;
     const PaneList& list = *ListView1[at(pane)];
-    m_place_before[at(pane)] =
-        PanePlace{m_state.pane_folder.at(at(pane)), pane_models[at(pane)].items(),
-                  list.current_row(), list.top_row()};
+    m_place_before[at(pane)] = PanePlace{m_state.pane_folder.at(at(pane)),
+                                         pane_models[at(pane)].items(), list.current_row()};
+    m_scroll_before[at(pane)] = list.scroll_position();
     m_state.listing_busy = 1;
     FreeSpaceQuery free_space(m_services.fs, m_services.launcher, m_services.desktop,
                               m_state.program_dir);

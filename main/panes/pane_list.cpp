@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QTreeView>
 
@@ -238,19 +239,28 @@ std::optional<int> PaneList::current_row() const {
     return current.isValid() ? std::optional<int>(current.row()) : std::nullopt;
 }
 
-std::optional<int> PaneList::top_row() const {
-    return row_at(QPoint(2, 2));
+QPoint PaneList::scroll_position() const {
+    const QAbstractItemView* view = current_view();
+    return {view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()};
 }
 
-void PaneList::show_place(int row, std::optional<int> top_row) {
+void PaneList::show_place(int row, std::optional<QPoint> scroll_position) {
     const QModelIndex index = m_model.index(row, 0);
     if (!index.isValid())
         return;
     m_selection->setCurrentIndex(index,
                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QAbstractItemView* view = current_view();
-    if (top_row)
-        view->scrollTo(m_model.index(*top_row, 0), QAbstractItemView::PositionAtTop);
+    // The list lays out a long folder in batches; a place beyond the first needs all of it now.
+    if (view == m_list && (row > 0 || scroll_position)) {
+        m_list->setLayoutMode(QListView::SinglePass);
+        m_list->doItemsLayout();
+        m_list->setLayoutMode(QListView::Batched);
+    }
+    if (scroll_position) {
+        view->horizontalScrollBar()->setValue(scroll_position->x());
+        view->verticalScrollBar()->setValue(scroll_position->y());
+    }
     view->scrollTo(index);
 }
 
