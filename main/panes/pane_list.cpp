@@ -154,6 +154,8 @@ PaneList::PaneList(QAbstractItemModel& model, int index, QWidget* parent)
     for (int column = 0; column < 4; ++column)
         m_details->header()->resizeSection(column, pixels(column_twips[column]));
     connect(m_details->header(), &QHeaderView::sectionClicked, this, &PaneList::column_clicked);
+    // A long folder shows at once and is laid out in batches while events run.
+    connect(&model, &QAbstractItemModel::modelReset, this, [this] { m_list_laid_out = false; });
     m_stack->addWidget(m_list);
     m_stack->addWidget(m_details);
     setFocusProxy(m_list);
@@ -251,17 +253,23 @@ void PaneList::show_place(int row, std::optional<QPoint> scroll_position) {
     m_selection->setCurrentIndex(index,
                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QAbstractItemView* view = current_view();
-    // The list lays out a long folder in batches; a place beyond the first needs all of it now.
-    if (view == m_list && (row > 0 || scroll_position)) {
-        m_list->setLayoutMode(QListView::SinglePass);
-        m_list->doItemsLayout();
-        m_list->setLayoutMode(QListView::Batched);
-    }
+    // A place beyond the first batch needs the whole layout now.
+    if (row > 0 || scroll_position)
+        finish_layout();
     if (scroll_position) {
         view->horizontalScrollBar()->setValue(scroll_position->x());
         view->verticalScrollBar()->setValue(scroll_position->y());
     }
     view->scrollTo(index);
+}
+
+void PaneList::finish_layout() {
+    if (m_list_laid_out || current_view() != m_list)
+        return;
+    m_list->setLayoutMode(QListView::SinglePass);
+    m_list->doItemsLayout();
+    m_list->setLayoutMode(QListView::Batched);
+    m_list_laid_out = true;
 }
 
 void PaneList::follow_selection() {
@@ -319,6 +327,9 @@ bool PaneList::key_event(QEvent* event) {
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = system_key_code(*key);
+    // Keys move by where the items stand, so none may still wait for its place.
+    if (event->type() == QEvent::KeyPress)
+        finish_layout();
     // The pane keys win over the window's shortcuts while a list has the focus.
     if (event->type() == QEvent::ShortcutOverride) {
         if (is_command_key(code) || (key->modifiers() & Qt::ControlModifier))

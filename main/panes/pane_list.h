@@ -77,6 +77,8 @@ private:
     template <typename View> void report_from(View& view);
     bool key_event(QEvent* event);
     bool drag_event(QEvent* event);
+    // Lays out the rest of a list that is laid out in batches.
+    void finish_layout();
 
     QAbstractItemModel& m_model;
     QStackedLayout* m_stack;
@@ -84,6 +86,7 @@ private:
     QTreeView* m_details;
     QItemSelectionModel* m_selection;
     std::function<bool(const QObject* source)> m_accepts_drop;
+    bool m_list_laid_out = false;
 };
 
 } // namespace zr

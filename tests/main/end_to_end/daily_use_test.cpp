@@ -65,6 +65,22 @@ TEST_F(DailyUseTest, KeysMoveFromTheSelectedEntryAfterEveryListing) {
     EXPECT_EQ(program.selected_texts(1), (QStringList{"c.txt", "d.txt"}));
 }
 
+TEST_F(DailyUseTest, ARefillKeepsTheViewWhereItWasScrolledTo) {
+    for (int i = 0; i < 400; ++i)
+        m_drives.make_file(QStringLiteral("C:\\Daten\\viele%1.txt").arg(i, 3, 10, QChar('0')));
+    test::RunningProgram& program = start();
+    enter_daten();
+    PaneList& list = *program.window().ListView1[1];
+    program.press(Qt::Key_End);
+    program.press(Qt::Key_Left);
+    const QPoint scrolled = list.scroll_position();
+    ASSERT_NE(scrolled, QPoint(0, 0));
+    const QString current = program.current_text(1);
+    program.press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(list.scroll_position(), scrolled);
+    EXPECT_EQ(program.current_text(1), current);
+}
+
 TEST_F(DailyUseTest, OneFolderUpMakesTheFolderJustLeftTheCurrentEntry) {
     test::RunningProgram& program = start();
     enter_daten();
