@@ -49,9 +49,10 @@ std::optional<QString> autorun_program_text(const QByteArray& content) {
             const qsizetype size = qsizetype(qstrlen(prefix));
             return line->left(size).toLower() == QLatin1String(prefix);
         };
+        // A zero byte ends the text, as it ends a string of the system's.
         for (const char* prefix : {"open=", "open = ", "open ="})
             if (starts_with(prefix))
-                return line->mid(qsizetype(qstrlen(prefix)));
+                return line->mid(qsizetype(qstrlen(prefix))).section(QChar(u'\0'), 0, 0);
     }
     return std::nullopt;
 }
