@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/tools/diskette_copy_list.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,10 +29,7 @@ public:
     static bool is_work_file_name(const QString& name);
 
 private:
-    struct Pair {
-        QString work_file;
-        QString path;
-    };
+    using Pair = DisketteCopyList::Pair;
 
     bool read_source(const QString& drive);
     // False when the drive was not ready and nothing was written.
