@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace zr {
 
 namespace {
@@ -168,6 +170,29 @@ TEST_F(RemovalTest, RefusesBytesThatAreNoTextAndAnEmptyLog) {
         EXPECT_EQ(run({"-n", write_log_text(text)}), 1);
         EXPECT_EQ(everything(), before);
         EXPECT_EQ(m_desktop.messages().size(), 1);
+    }
+}
+
+// A log larger than any installation writes is refused unread, though every line of it is
+// sound, and a FIFO in the log's place holds nothing up.
+TEST_F(RemovalTest, AnOversizedLogOrAFifoRemovesNothing) {
+    const std::string before = everything();
+    const QByteArray line = (m_prefix + "/lib/zonderel/zrmain\n").toUtf8();
+    const QString big = write_log_text(line.repeated(int(max_log_size / line.size()) + 1));
+    const QString fifo = m_root + "/log/fifo.LOG";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString log;
+        const char* says;
+    } cases[] = {{big, "ist zu groß (mehr als 1 MB)."}, {fifo, "wurde nicht gefunden."}};
+    for (const auto& c : cases) {
+        m_desktop = test::ScriptedDesktop();
+        m_desktop.answer_messages({MessageAnswer::yes, MessageAnswer::yes});
+        EXPECT_EQ(run({"-n", c.log}), 1) << c.says;
+        EXPECT_EQ(everything(), before);
+        ASSERT_EQ(m_desktop.messages().size(), 1);
+        EXPECT_TRUE(m_desktop.messages()[0].text.contains(QString::fromUtf8(c.says)))
+            << m_desktop.messages()[0].text.toStdString();
     }
 }
 

@@ -35,6 +35,9 @@ struct LogCheck {
     std::optional<LogRefusal> refusal;
 };
 
+// A log larger than this is refused unread; an installation's log lists a few dozen paths.
+constexpr qint64 max_log_size = 1024 * 1024;
+
 // Reads the log and checks every line against the installation prefix (an absolute, clean
 // folder). A log with any empty, relative or unclean line, or a path that is not strictly
 // inside the prefix, is refused whole; a log without lines counts as an empty line.
