@@ -146,6 +146,9 @@ TEST_F(RemovalTest, AHostileOrDamagedLogRemovesNothingAtAll) {
         {{"/"}, "Zeile 10"},
         {{m_prefix + "/lib/weg/victim"}, "Verknüpfung"},
         {{m_prefix + "/lib/weg/tree/"}, "Verknüpfung"},
+        // The host would be given the name only up to the zero byte: Zonderel.hlp itself.
+        {{m_prefix + "/share/zonderel/Zonderel.hlp" + QChar(u'\0') + ".alt"}, "unzulässiger Pfad"},
+        {{m_prefix + "/share/zonderel/Zonderel.hlp\t"}, "unzulässiger Pfad"},
     };
     const std::string before = everything();
     for (const auto& c : cases) {
@@ -263,6 +266,18 @@ TEST(RemovalLog, ReadsFilesAndFoldersInsideThePrefix) {
     EXPECT_EQ(check.log.files, QStringList({"/opt/zr/lib/a", "/opt/zr/b c"}));
     EXPECT_TRUE(check_removal_log("/opt/zrx/a\n", "/opt/zr").refusal);
     EXPECT_TRUE(check_removal_log("/opt/zr//a\n", "/opt/zr").refusal);
+}
+
+// Found by fuzzing: a carriage return and zero bytes inside a line.
+TEST(RemovalLog, RefusesControlCharactersInAPath) {
+    const QByteArray log("/usr/local/bin/zonderel\r\n/usr/local/lib/zonderel/\r\0\0\0\0\0\0\0\0\n",
+                         59);
+    for (const char* prefix : {"/", "/usr/local"}) {
+        const LogCheck check = check_removal_log(log, prefix);
+        ASSERT_TRUE(check.refusal) << prefix;
+        EXPECT_EQ(check.refusal->line, 2);
+        EXPECT_EQ(check.refusal->fault, LogFault::unclean_path);
+    }
 }
 
 } // namespace zr

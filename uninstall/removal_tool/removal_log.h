@@ -19,7 +19,7 @@ struct RemovalLog {
 enum class LogFault {
     empty_line,
     relative_path,
-    unclean_path, // ".", "..", "//" or bytes that are not UTF-8
+    unclean_path, // ".", "..", "//", a control character or bytes that are not UTF-8
     outside_prefix,
 };
 
