@@ -115,6 +115,20 @@ TEST_F(CdAutostartTest, StartsNothingWithoutAProgramToStart) {
     }
 }
 
+// A program text of half a megabyte full of blanks: the program is looked for only among the parts
+// that a host path can be as long as, so the start comes at once.
+TEST_F(CdAutostartTest, AHalfMegabyteProgramTextIsSearchedOnlyAsFarAsAPathCanReach) {
+    m_drives.make_file("F:\\setup.exe", "");
+    const QString blanks = QString("a ").repeated(256 * 1024);
+    m_drives.make_file("F:\\autorun.inf", "open=" + blanks.toLatin1() + "\r\n");
+    const QStringList whole = start();
+    EXPECT_TRUE(whole == QStringList{"\"f:\\" + blanks + "\""});
+
+    m_drives.make_file("F:\\autorun.inf", "open=setup.exe " + blanks.toLatin1() + "\r\n");
+    const QStringList found = start();
+    EXPECT_TRUE(found.size() == 2 && found.last() == "f:\\setup.exe " + blanks);
+}
+
 // Zero bytes before the open line and in it: the program is what comes before the first.
 TEST_F(CdAutostartTest, AnAutorunWithZeroBytesStartsTheProgramBeforeThem) {
     m_drives.make_file("F:\\setup.exe", "");
