@@ -369,6 +369,23 @@ TEST_F(ZipControlTest, EntriesClaimingFourGigabytesEachDoNotFitOnASmallDisk) {
     expect_four_gigabyte_claims_refused("D:\\Ziel\\");
 }
 
+// Found by fuzzing: an entry in an encryption method that libzip does not know, unpacked with
+// a password. libzip lost memory on its way to refusing it; now it is never opened.
+TEST_F(ZipControlTest, AnEntryInAnUnknownEncryptionIsRefusedUnopened) {
+    file("C:\\unbekannt.zip",
+         QByteArray::fromHex(
+             "504b03040a000000000020bb8c5d8316dc8c01000000010000000b001c00c39c646c6175"
+             "742e7478745554090003ccd71d6bccd71d6b75780b00010400000000040000000078504b"
+             "01021efdf5ffff010000000000000516dc8c01000000010000000b001800000000000100"
+             "0000a481fcff0000c39c6d6c6175742e7478745554050003ccd71d6b75780b0001040000"
+             "00000400000000504b0506000000000100010051000000460000000000"));
+    const QStringList entries = listed("C:\\unbekannt.zip");
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_FALSE(m_zip.extract("C:\\unbekannt.zip", entries[0], "D:\\Ziel", "geheim"));
+    EXPECT_FALSE(m_zip.extract("C:\\unbekannt.zip", entries[0], "D:\\Ziel", {}));
+    EXPECT_TRUE(tree("D:\\Ziel").isEmpty());
+}
+
 TEST_F(ZipControlTest, NamesInCodePage437AndInUtf8AreUnpackedUnderTheirOwnNames) {
     test::make_hand_archive(host("C:\\namen.zip"),
                             {{"\x81"
