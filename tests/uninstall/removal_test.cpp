@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sys/stat.h>
 
 namespace zr {
@@ -266,6 +267,16 @@ TEST(RemovalLog, ReadsFilesAndFoldersInsideThePrefix) {
     EXPECT_EQ(check.log.files, QStringList({"/opt/zr/lib/a", "/opt/zr/b c"}));
     EXPECT_TRUE(check_removal_log("/opt/zrx/a\n", "/opt/zr").refusal);
     EXPECT_TRUE(check_removal_log("/opt/zr//a\n", "/opt/zr").refusal);
+}
+
+// Found by fuzzing: ".." above the root, which cleaning leaves as it is.
+TEST(RemovalLog, RefusesDotsAboveTheRoot) {
+    for (const char* prefix : {"/", "/usr/local"}) {
+        const LogCheck check = check_removal_log("/k\n/o/\n/o\n/o/\n/..", prefix);
+        ASSERT_TRUE(check.refusal) << prefix;
+        EXPECT_EQ(check.refusal->line, std::strcmp(prefix, "/") == 0 ? 5 : 1);
+    }
+    EXPECT_EQ(check_removal_log("/../etc/passwd\n", "/").refusal->fault, LogFault::unclean_path);
 }
 
 // Found by fuzzing: a carriage return and zero bytes inside a line.

@@ -21,7 +21,10 @@ std::optional<LogFault> fault_of(const QString& path, bool decoded, const QStrin
         return LogFault::empty_line;
     if (!path.startsWith(u'/'))
         return LogFault::relative_path;
-    if (!decoded || QDir::cleanPath(path) != path || has_control_character(path))
+    // cleanPath leaves a ".." above the root as it is.
+    const QStringList parts = path.split(u'/');
+    if (!decoded || QDir::cleanPath(path) != path || has_control_character(path) ||
+        parts.contains(QStringLiteral("..")) || parts.contains(QStringLiteral(".")))
         return LogFault::unclean_path;
     if (!lies_inside(path, prefix))
         return LogFault::outside_prefix;
