@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,9 @@ struct MountInfo {
     QString fs_type;        // "ext4", "vfat", "iso9660", ...
     QString source;         // device or remote source as the mount table names it
     bool removable = false; // a block device with the removable flag, or on a USB or MMC bus
+    // The whole-disk device a block device belongs to ("/dev/sdb" for "/dev/sdb1"): the
+    // reader that holds the medium. Empty for a source that is no block device.
+    QString reader{};
 };
 
 // The statvfs figures of a file system.
@@ -39,6 +43,8 @@ public:
     virtual QString label(const QString& device) const = 0;
     // The UUID of a device as the host writes it ("ABCD-1234"); empty when it has none.
     virtual QString uuid(const QString& device) const = 0;
+    // The desktop's network shares: the folders its GVfs mount shows, one per share.
+    virtual QStringList desktop_shares() const = 0;
 };
 
 // The mount that holds a host path: the one with the longest matching mount point; the last
