@@ -146,9 +146,11 @@ LinuxVolumeSource::BlockDevice LinuxVolumeSource::block_device(const QString& de
     BlockDevice facts;
     facts.reader = QStringLiteral("/dev/") + QFileInfo(disk).fileName();
     const QString below_root = sys_path.mid(root.size());
+    // A disk image the desktop attached to a loop device is a medium the user can take out.
     facts.removable = below_root.contains(QStringLiteral("/usb")) ||
                       below_root.contains(QStringLiteral("/mmc")) ||
-                      read_small_file(disk + QStringLiteral("/removable")).trimmed() == "1";
+                      read_small_file(disk + QStringLiteral("/removable")).trimmed() == "1" ||
+                      QFileInfo::exists(disk + QStringLiteral("/loop/backing_file"));
     return facts;
 }
 

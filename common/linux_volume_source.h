@@ -26,8 +26,8 @@ public:
     QString uuid(const QString& device) const override;
     QStringList desktop_shares() const override;
 
-    // The removable flag (its own, or its disk's for a partition, or a USB or MMC bus) and
-    // the reader of a device node such as "/dev/sdb1".
+    // Whether a device node such as "/dev/sdb1" is removable (its disk has the removable
+    // flag, sits on a USB or MMC bus, or is a loop device with an image), and its reader.
     BlockDevice block_device(const QString& device) const;
 
     // "$XDG_RUNTIME_DIR/gvfs", or "/run/user/<uid>/gvfs" without that variable.

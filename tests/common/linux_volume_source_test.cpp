@@ -22,13 +22,14 @@ public:
     }
     QString root() const { return m_root.path(); }
 
-private:
     void write(const QString& path, const char* text) {
         QDir().mkpath(QFileInfo(root() + path).path());
         QFile file(root() + path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
+
+private:
     void link(const QString& device_path) {
         QDir().mkpath(root() + QStringLiteral("/class/block"));
         const QString name = device_path.mid(device_path.lastIndexOf(u'/') + 1);
@@ -52,6 +53,11 @@ TEST(LinuxVolumeSourceReaders, TheReaderIsTheWholeDiskAndItsBusOrFlagMakesItRemo
     sysfs.add_disk(nvme, "0");
     sysfs.add_partition(nvme, QStringLiteral("nvme0n1p2"));
     sysfs.add_disk(QStringLiteral("/devices/virtual/block/zrloop7"), "1");
+    const QString image = QStringLiteral("/devices/virtual/block/zrloop8");
+    sysfs.add_disk(image, "0");
+    sysfs.write(image + QStringLiteral("/loop/backing_file"), "/home/anna/stick.img\n");
+    sysfs.add_partition(image, QStringLiteral("zrloop8p1"));
+    sysfs.add_disk(QStringLiteral("/devices/virtual/block/zrloop9"), "0");
     const LinuxVolumeSource source(sysfs.root(), QStringLiteral("/nonexistent"));
 
     const struct {
@@ -65,6 +71,8 @@ TEST(LinuxVolumeSourceReaders, TheReaderIsTheWholeDiskAndItsBusOrFlagMakesItRemo
         {"/dev/sr0", true, "/dev/sr0"},
         {"/dev/nvme0n1p2", false, "/dev/nvme0n1"},
         {"/dev/zrloop7", true, "/dev/zrloop7"},
+        {"/dev/zrloop8p1", true, "/dev/zrloop8"},
+        {"/dev/zrloop9", false, "/dev/zrloop9"},
         {"/dev/sdz9", false, ""},
         {"server:/export", false, ""},
         {"tmpfs", false, ""},

@@ -25,8 +25,8 @@ namespace {
 // zrmain runs. Media count as removable by the loop reader's own sysfs folder.
 class MediaWatchTest : public testing::Test {
 protected:
-    void start() {
-        m_volumes = std::make_unique<LinuxVolumeSource>(m_reader.sysfs_root(), gvfs_folder());
+    void start(const QString& sysfs_root) {
+        m_volumes = std::make_unique<LinuxVolumeSource>(sysfs_root, gvfs_folder());
         m_fs = std::make_unique<LinuxDosFs>(m_settings, *m_volumes);
         m_watch = std::make_unique<MountWatch>(gvfs_folder());
         m_fs->follow(*m_watch);
@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(MediaWatchTest, AMediumKeepsItsReadersLetterFromFolderToFolder) {
-    start();
+    start(m_reader.sysfs_root());
     ASSERT_TRUE(m_watch->watching_mounts());
     const QString first = m_reader.insert(QStringLiteral("EINS"));
     if (first.isEmpty())
@@ -111,8 +111,23 @@ TEST_F(MediaWatchTest, AMediumKeepsItsReadersLetterFromFolderToFolder) {
     EXPECT_TRUE(QFile::exists(second + QStringLiteral("/zwei.txt")));
 }
 
+// The host's own sysfs: a disk image on a loop device is a medium, as a stick is.
+TEST_F(MediaWatchTest, AnImageMountedOnALoopDeviceIsARemovableDrive) {
+    start(QStringLiteral("/sys"));
+    const QString folder = m_reader.insert(QStringLiteral("STICK"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << m_reader.skip_reason().toStdString();
+    QChar letter;
+    ASSERT_TRUE(wait_until([&] {
+        letter = letter_of(folder);
+        return !letter.isNull();
+    }));
+    EXPECT_EQ(m_fs->drive_type(letter), DriveType::removable);
+    EXPECT_TRUE(m_fs->drive_ready(letter));
+}
+
 TEST_F(MediaWatchTest, TheDesktopsSharesComeAndGoAsNetworkDrives) {
-    start(); // before the share folder exists, as before the desktop's first share
+    start(QStringLiteral("/sys")); // before the share folder exists, as before the first share
     const QString share = gvfs_folder() + QStringLiteral("/sftp:host=server,user=anna");
     ASSERT_TRUE(QDir().mkpath(share));
 
