@@ -9,7 +9,6 @@
 #include "host_path.h"
 #include "mount_watch.h"
 #include "settings_store.h"
-#include "volume_serial.h"
 #include "volume_source.h"
 
 #include <QFile>
@@ -28,7 +27,6 @@ namespace zr {
 
 namespace {
 
-constexpr std::uint64_t max_clusters = 0xFFFFFFFFu;
 constexpr std::uint32_t restricting_bits = attr::hidden | attr::system | attr::directory;
 
 QByteArray native(const QString& path) {
@@ -151,25 +149,7 @@ Result<VolumeInfo> LinuxDosFs::volume(QChar letter) const {
         return ErrorCode::bad_drive;
     if (!m_map.ready(letter, m_volumes))
         return ErrorCode::disk_not_ready;
-    const Result<VolumeFigures> figures = m_volumes.figures(info->host_root);
-    if (!figures)
-        return figures.error() == ErrorCode::file_not_found ? ErrorCode::disk_not_ready
-                                                            : figures.error();
-    const std::optional<MountInfo> mount = mount_holding(m_volumes.mounts(), info->host_root);
-    const QString device = !info->device.isEmpty() ? info->device
-                           : mount                 ? mount->source
-                                                   : QString();
-    VolumeInfo volume;
-    volume.file_system = mount ? mount->fs_type : QString();
-    volume.label = !info->label.isEmpty() ? info->label : m_volumes.label(device);
-    volume.serial = volume_serial(volume.file_system, m_volumes.uuid(device), figures->fsid);
-    volume.free_bytes = figures->available_blocks * figures->fragment_size;
-    volume.total_bytes = figures->total_blocks * figures->fragment_size;
-    volume.sectors_per_cluster =
-        std::max<std::uint32_t>(1, std::uint32_t(figures->fragment_size / 512));
-    volume.free_clusters = std::uint32_t(std::min(figures->available_blocks, max_clusters));
-    volume.total_clusters = std::uint32_t(std::min(figures->total_blocks, max_clusters));
-    return volume;
+    return volume_of(m_volumes, *info);
 }
 
 void LinuxDosFs::refresh_drives() {

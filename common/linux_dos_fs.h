@@ -23,8 +23,7 @@ public:
     // holds it, else C:\ (or the first drive). Both services must outlive the object.
     LinuxDosFs(const SettingsStore& settings, const VolumeSource& volumes);
 
-    // Reads the drive map again whenever the watch reports a change. The watch must outlive
-    // the object or be deleted first.
+    // Reads the drive map again whenever the watch reports a change, while both exist.
     void follow(const MountWatch& watch);
     // The environment variable that carries the letters given to media.
     static const char* const letters_variable;

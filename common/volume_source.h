@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive_info.h"
 #include "result.h"
 
 #include <QList>
@@ -50,5 +51,9 @@ public:
 // The mount that holds a host path: the one with the longest matching mount point; the last
 // mounted wins a tie. Empty when none matches.
 std::optional<MountInfo> mount_holding(const QList<MountInfo>& mounts, const QString& host_path);
+
+// Label, serial, free space and geometry of the volume at a drive's folder; disk_not_ready
+// when the folder cannot be measured.
+Result<VolumeInfo> volume_of(const VolumeSource& volumes, const DriveInfo& drive);
 
 } // namespace zr
