@@ -121,6 +121,7 @@ Form4::Form4(ProgramState& state, Services& services, Form8& data, QWidget* pare
     connect_main_window_commands(*this);
     set_tab_order();
     fill_drive_box();
+    connect(&data, &Form8::drives_changed, this, &Form4::fill_drive_box);
     resize(900, 600);
     layout_main_window();
 }
@@ -705,9 +706,12 @@ void Form4::open_web_link(const QString& address) {
 
 void Form4::fill_drive_box() {
     const QSignalBlocker quiet(Drive1);
+    const QString shown = Drive1->currentText().left(2);
     Drive1->clear();
     for (const DriveListEntry& drive : m_data.Drive1)
         Drive1->addItem(drive.text);
+    if (!shown.isEmpty())
+        Drive1->setCurrentIndex(std::max(0, Drive1->findText(shown, Qt::MatchStartsWith)));
 }
 
 void Form4::address_entered() {
