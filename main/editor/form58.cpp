@@ -39,6 +39,7 @@ Form58::Form58(DosFs& fs, Desktop& desktop, QWidget* parent)
     setObjectName(QStringLiteral("Form58"));
     setAttribute(Qt::WA_DeleteOnClose);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setAccessibleName(QStringLiteral("Text"));
     RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
     apply_font();
     Pfad->setObjectName(QStringLiteral("Pfad"));

@@ -61,6 +61,15 @@ std::size_t at(int pane) {
     return static_cast<std::size_t>(pane);
 }
 
+// A screen reader names a pane's list by the caption above it, such as "C:\Daten\".
+void name_pane_list(PaneList& list, int pane, const QString& caption) {
+    const QString name = !caption.isEmpty() ? caption
+                         : pane == 0        ? QStringLiteral("Dateifenster")
+                                            : QStringLiteral("Zweites Dateifenster");
+    list.list_view()->setAccessibleName(name);
+    list.details_view()->setAccessibleName(name);
+}
+
 QRect in_pixels(const QRect& twips) {
     return QRect(pixels(twips.left()), pixels(twips.top()), pixels(twips.width()),
                  pixels(twips.height()));
@@ -165,12 +174,14 @@ void Form4::build_address_row() {
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setFrame(false);
     Drive1->setGeometry(0, 0, Picture3->width(), Picture3->height());
+    Drive1->setAccessibleName(QStringLiteral("Laufwerk"));
     Label14 = new QLabel(QStringLiteral("Ausführen:"), Sym3);
     Label14->setObjectName(QStringLiteral("Label14"));
     Label14->setGeometry(pixels(label_left), 0, pixels(line_left - label_left), row_height);
     Text1 = new QLineEdit(Sym3);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(32767);
+    Text1->setAccessibleName(QStringLiteral("Ausführen"));
     Text1->setGeometry(pixels(line_left), 0, 0, row_height);
     connect(Text1, &QLineEdit::returnPressed, this, &Form4::address_entered);
     connect(Drive1, &QComboBox::activated, this, &Form4::drive_box_changed);
@@ -197,6 +208,7 @@ void Form4::build_panes() {
         set_caption_active(pane, false);
         ListView1[at(pane)] = new PaneList(pane_views[at(pane)], pane, panels[at(pane)]);
         ListView1[at(pane)]->move(0, pixels(main_window_size::list_top));
+        name_pane_list(*ListView1[at(pane)], pane, QString());
     }
     Additional->hide();
     Image3->hide();
@@ -221,6 +233,7 @@ void Form4::set_tab_order() {
 void Form4::build_status_bar() {
     Statusbar1 = new QWidget(this);
     Statusbar1->setObjectName(QStringLiteral("Statusbar1"));
+    Statusbar1->setAccessibleName(QStringLiteral("Statusleiste"));
     Label4 = new QLabel(Statusbar1);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->move(pixels(60), pixels(45));
@@ -315,6 +328,7 @@ void Form4::set_pane_items(int pane, QList<PaneItem> items) {
 
 void Form4::set_pane_caption(int pane, const QString& text) {
     Label12[at(pane)]->setText(text);
+    name_pane_list(*ListView1[at(pane)], pane, text);
 }
 
 void Form4::set_window_title(const QString& title) {

@@ -30,12 +30,14 @@ Form34::Form34(const QStringList& drives, std::function<void(const QString&)> co
     List1->setParent(page);
     Label2->setParent(page);
     TabStrip1->addTab(page, QStringLiteral("Allgemein"));
+    TabStrip1->setAccessibleName(QStringLiteral("Allgemein"));
     TabStrip1->setGeometry(8, 8, 300, 226);
     Label1->setGeometry(10, 10, 276, 18);
     List1->setGeometry(10, 32, 276, 104);
     Label2->setGeometry(10, 144, 276, 40);
     Label2->setWordWrap(true);
     Label1->setBuddy(List1);
+    List1->setAccessibleName(QStringLiteral("Laufwerk"));
     Command1->setGeometry(318, 30, 96, 26);
     Command2->setGeometry(318, 62, 96, 26);
     setFixedSize(424, 242);
