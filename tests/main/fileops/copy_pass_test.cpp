@@ -472,7 +472,7 @@ TEST_F(CopyPassTest, OnAReadOnlyMediumEveryEntryFailsWithItsCode) {
         GTEST_SKIP() << tmpfs.reason().toStdString();
     m_drives.make_folder("E:\\Da");
     m_drives.make_file("E:\\Da\\a.txt", "alt");
-    ASSERT_TRUE(tmpfs.make_read_only());
+    ASSERT_TRUE(tmpfs.set_read_only(true));
     m_drives.make_file("C:\\S\\a.txt", "A");
     m_drives.make_file("C:\\S\\b.txt", "B");
     m_drives.make_folder("C:\\S\\Ordner");
