@@ -12,6 +12,8 @@
 
 namespace zr {
 
+class DriveSignals;
+
 // The system's view of the file system: drive letters, "\" paths, one current directory per
 // drive, DOS attributes and wildcards. Every path argument is a DOS path, absolute ("C:\a"),
 // drive-relative ("C:a"), rooted ("\a") or relative to the current directory ("a\b").
@@ -32,8 +34,10 @@ public:
     virtual bool drive_ready(QChar letter) const = 0;
     // Label, serial, free space and geometry; bad_drive or disk_not_ready on failure.
     virtual Result<VolumeInfo> volume(QChar letter) const = 0;
-    // Reads the drive map again (settings and mounts); a letter once given keeps its folder.
+    // Reads the drive map again (settings and mounts); a letter once given keeps its medium.
     virtual void refresh_drives() = 0;
+    // Signals drives_changed after a refresh that changed the map.
+    virtual const DriveSignals& drive_signals() const = 0;
 
     // --- paths --------------------------------------------------------------------------
     // The absolute DOS form ("C:\a\b", a root as "C:\"); "." and ".." never climb above the

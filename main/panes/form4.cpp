@@ -121,6 +121,7 @@ Form4::Form4(ProgramState& state, Services& services, Form8& data, QWidget* pare
     connect_main_window_commands(*this);
     set_tab_order();
     fill_drive_box();
+    connect(&data, &Form8::drives_changed, this, &Form4::fill_drive_box);
     resize(900, 600);
     layout_main_window();
 }
@@ -306,7 +307,10 @@ void Form4::set_pane_items(int pane, QList<PaneItem> items) {
     const PanePlaceAfter after =
         place_after_listing(*before, m_state.pane_folder.at(at(pane)), model.items());
     before.reset();
-    ListView1[at(pane)]->show_place(after.current_row, after.top_row);
+    ListView1[at(pane)]->show_place(after.current_row,
+                                    after.keeps_scroll_position
+                                        ? std::optional<QPoint>(m_scroll_before[at(pane)])
+                                        : std::nullopt);
 }
 
 void Form4::set_pane_caption(int pane, const QString& text) {
@@ -372,9 +376,9 @@ void Form4::open_target() {
 void Form4::list_folder() {
     const int pane = m_state.active_pane;
     const PaneList& list = *ListView1[at(pane)];
-    m_place_before[at(pane)] =
-        PanePlace{m_state.pane_folder.at(at(pane)), pane_models[at(pane)].items(),
-                  list.current_row(), list.top_row()};
+    m_place_before[at(pane)] = PanePlace{m_state.pane_folder.at(at(pane)),
+                                         pane_models[at(pane)].items(), list.current_row()};
+    m_scroll_before[at(pane)] = list.scroll_position();
     m_state.listing_busy = 1;
     FreeSpaceQuery free_space(m_services.fs, m_services.launcher, m_services.desktop,
                               m_state.program_dir);
@@ -702,9 +706,12 @@ void Form4::open_web_link(const QString& address) {
 
 void Form4::fill_drive_box() {
     const QSignalBlocker quiet(Drive1);
+    const QString shown = Drive1->currentText().left(2);
     Drive1->clear();
     for (const DriveListEntry& drive : m_data.Drive1)
         Drive1->addItem(drive.text);
+    if (!shown.isEmpty())
+        Drive1->setCurrentIndex(std::max(0, Drive1->findText(shown, Qt::MatchStartsWith)));
 }
 
 void Form4::address_entered() {

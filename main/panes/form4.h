@@ -222,6 +222,7 @@ private:
     std::unique_ptr<UploadContext> m_upload;
     // Where the user stood in each pane when its listing began.
     std::array<std::optional<PanePlace>, 2> m_place_before;
+    std::array<QPoint, 2> m_scroll_before;
     // The width of pane 1's panel in twips, kept while the panel is hidden.
     int m_additional_width = 2775;
     int m_additional2_width = 0;

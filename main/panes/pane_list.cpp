@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QTreeView>
 
@@ -153,6 +154,8 @@ PaneList::PaneList(QAbstractItemModel& model, int index, QWidget* parent)
     for (int column = 0; column < 4; ++column)
         m_details->header()->resizeSection(column, pixels(column_twips[column]));
     connect(m_details->header(), &QHeaderView::sectionClicked, this, &PaneList::column_clicked);
+    // A long folder shows at once and is laid out in batches while events run.
+    connect(&model, &QAbstractItemModel::modelReset, this, [this] { m_list_laid_out = false; });
     m_stack->addWidget(m_list);
     m_stack->addWidget(m_details);
     setFocusProxy(m_list);
@@ -238,20 +241,35 @@ std::optional<int> PaneList::current_row() const {
     return current.isValid() ? std::optional<int>(current.row()) : std::nullopt;
 }
 
-std::optional<int> PaneList::top_row() const {
-    return row_at(QPoint(2, 2));
+QPoint PaneList::scroll_position() const {
+    const QAbstractItemView* view = current_view();
+    return {view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()};
 }
 
-void PaneList::show_place(int row, std::optional<int> top_row) {
+void PaneList::show_place(int row, std::optional<QPoint> scroll_position) {
     const QModelIndex index = m_model.index(row, 0);
     if (!index.isValid())
         return;
     m_selection->setCurrentIndex(index,
                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QAbstractItemView* view = current_view();
-    if (top_row)
-        view->scrollTo(m_model.index(*top_row, 0), QAbstractItemView::PositionAtTop);
+    // A place beyond the first batch needs the whole layout now.
+    if (row > 0 || scroll_position)
+        finish_layout();
+    if (scroll_position) {
+        view->horizontalScrollBar()->setValue(scroll_position->x());
+        view->verticalScrollBar()->setValue(scroll_position->y());
+    }
     view->scrollTo(index);
+}
+
+void PaneList::finish_layout() {
+    if (m_list_laid_out || current_view() != m_list)
+        return;
+    m_list->setLayoutMode(QListView::SinglePass);
+    m_list->doItemsLayout();
+    m_list->setLayoutMode(QListView::Batched);
+    m_list_laid_out = true;
 }
 
 void PaneList::follow_selection() {
@@ -309,6 +327,9 @@ bool PaneList::key_event(QEvent* event) {
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = system_key_code(*key);
+    // Keys move by where the items stand, so none may still wait for its place.
+    if (event->type() == QEvent::KeyPress)
+        finish_layout();
     // The pane keys win over the window's shortcuts while a list has the focus.
     if (event->type() == QEvent::ShortcutOverride) {
         if (is_command_key(code) || (key->modifiers() & Qt::ControlModifier))

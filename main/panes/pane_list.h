@@ -36,11 +36,11 @@ public:
     void make_selected_item(int row);
     // The focused item, which the keys move from.
     std::optional<int> current_row() const;
-    // The first item the current view shows.
-    std::optional<int> top_row() const;
-    // Makes the row the only selected item and the focused one; shows top_row at the top when
-    // given, and the row in any case.
-    void show_place(int row, std::optional<int> top_row);
+    // How far the current view is scrolled.
+    QPoint scroll_position() const;
+    // Makes the row the only selected item and the focused one; scrolls to the position when
+    // given, and shows the row in any case.
+    void show_place(int row, std::optional<QPoint> scroll_position);
     // After the program changed the selection: a current item that is no longer selected gives
     // way to the first selected one, which the keys then move from.
     void follow_selection();
@@ -77,6 +77,8 @@ private:
     template <typename View> void report_from(View& view);
     bool key_event(QEvent* event);
     bool drag_event(QEvent* event);
+    // Lays out the rest of a list that is laid out in batches.
+    void finish_layout();
 
     QAbstractItemModel& m_model;
     QStackedLayout* m_stack;
@@ -84,6 +86,7 @@ private:
     QTreeView* m_details;
     QItemSelectionModel* m_selection;
     std::function<bool(const QObject* source)> m_accepts_drop;
+    bool m_list_laid_out = false;
 };
 
 } // namespace zr

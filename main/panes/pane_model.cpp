@@ -1,6 +1,7 @@
 #include "pane_model.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace zr {
 
@@ -38,16 +39,35 @@ void PaneModel::set_sort(bool sorted, int key) {
     m_sort_key = key;
     if (!sorted)
         return;
-    beginResetModel();
-    order_items();
-    endResetModel();
+    // A new order, not new items: the selection and the current item stay with their items.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QList<int> old_rows = order_items();
+    QList<int> new_row_of(old_rows.size());
+    for (int row = 0; row < old_rows.size(); ++row)
+        new_row_of[old_rows[row]] = row;
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before)
+        after << this->index(new_row_of.value(index.row()), index.column());
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void PaneModel::order_items() {
+QList<int> PaneModel::order_items() {
     const int key = m_sort_key;
-    std::stable_sort(m_items.begin(), m_items.end(), [key](const PaneItem& a, const PaneItem& b) {
-        return column_text(a, key).compare(column_text(b, key), Qt::CaseInsensitive) < 0;
+    QList<int> old_rows(m_items.size());
+    std::iota(old_rows.begin(), old_rows.end(), 0);
+    std::stable_sort(old_rows.begin(), old_rows.end(), [this, key](int a, int b) {
+        return column_text(m_items[a], key)
+                   .compare(column_text(m_items[b], key), Qt::CaseInsensitive) < 0;
     });
+    QList<PaneItem> ordered;
+    ordered.reserve(m_items.size());
+    for (const int row : old_rows)
+        ordered.append(std::move(m_items[row]));
+    m_items = std::move(ordered);
+    return old_rows;
 }
 
 void PaneModel::set_text(int row, const QString& text) {

@@ -52,7 +52,8 @@ signals:
     void rename_requested(int row, const QString& new_text);
 
 private:
-    void order_items();
+    // Orders the items by the sort column; the old row of each new row.
+    QList<int> order_items();
 
     QList<PaneItem> m_items;
     bool m_sorted = false;

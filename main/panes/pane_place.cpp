@@ -46,16 +46,14 @@ PanePlaceAfter place_after_listing(const PanePlace& before, const QString& folde
         return {};
     const QHash<QString, int> rows = rows_by_name(items);
     if (folder.compare(before.folder, Qt::CaseInsensitive) == 0) {
-        PanePlaceAfter after;
+        PanePlaceAfter after{0, true};
         if (is_valid_row(before.current_row, before.items))
             after.current_row =
                 row_still_listed(before.items, *before.current_row, rows, items.size());
-        if (is_valid_row(before.top_row, before.items))
-            after.top_row = row_still_listed(before.items, *before.top_row, rows, items.size());
         return after;
     }
     if (const std::optional<QString> child = child_on_the_way(folder, before.folder))
-        return {rows.value(*child, 0), std::nullopt};
+        return {rows.value(*child, 0), false};
     return {};
 }
 

@@ -9,20 +9,19 @@
 
 namespace zr {
 
-// Where the user stood in a pane before it is listed again: the folder, the items as shown,
-// the current item and the first visible one.
+// Where the user stood in a pane before it is listed again: the folder, the items as shown and
+// the current item.
 struct PanePlace {
     QString folder;
     QList<PaneItem> items;
     std::optional<int> current_row;
-    std::optional<int> top_row;
 };
 
-// Where the user stands after the listing: the current row and, on a refill of the same folder,
-// the row to show at the top.
+// Where the user stands after the listing: the current row, and whether the view stays where it
+// was scrolled to, as on a refill of the same folder.
 struct PanePlaceAfter {
     int current_row = 0;
-    std::optional<int> top_row;
+    bool keeps_scroll_position = false;
 };
 
 // A refill of the same folder keeps the current item by name, or takes the entry that followed

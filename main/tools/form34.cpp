@@ -48,6 +48,19 @@ Form34::Form34(const QStringList& drives, std::function<void(const QString&)> co
     connect(Command2, &QPushButton::clicked, this, &Form34::reject);
 }
 
+void Form34::set_drives(const QStringList& drives) {
+    const QListWidgetItem* chosen = List1->currentItem();
+    const QString chosen_drive =
+        chosen && chosen->isSelected() ? chosen->text().left(2) : QString();
+    List1->clear();
+    List1->addItems(drives);
+    if (chosen_drive.isEmpty())
+        return;
+    for (int row = 0; row < List1->count(); ++row)
+        if (List1->item(row)->text().startsWith(chosen_drive))
+            List1->setCurrentRow(row);
+}
+
 void Form34::command1_click() {
     const QListWidgetItem* chosen = List1->currentItem();
     if (!chosen || !chosen->isSelected())

@@ -8,13 +8,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QItemSelectionModel>
+#include <gtest/gtest.h>
 
 namespace zr::test {
 
-MainWindowHarness::MainWindowHarness(const QString& letters)
-    : drives(letters), services{drives.settings(), drives.fs(), launcher, desktop},
-      data(drives.fs(), battery, desktop) {
+MainWindowHarness::MainWindowHarness(const QString& letters, Desktop* other_desktop)
+    : drives(letters), services{drives.settings(), drives.fs(), launcher,
+                                other_desktop ? *other_desktop : desktop},
+      data(drives.fs(), battery, services.desktop) {
     drives.make_folder(QStringLiteral("C:\\Zonderel"));
     state.program_dir = QStringLiteral("C:\\Zonderel\\");
     state.profile_flags.fill(QStringLiteral("0"));
@@ -40,8 +41,9 @@ void MainWindowHarness::list(int pane, const QString& folder) {
 }
 
 void MainWindowHarness::run(const char* item) {
-    if (QAction* action = m_form->menus().item(QString::fromUtf8(item)))
-        action->trigger();
+    QAction* action = m_form->menus().item(QString::fromUtf8(item));
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
 }
 
 PaneList& MainWindowHarness::pane(int index) {
@@ -71,9 +73,7 @@ void MainWindowHarness::select(int index, const QStringList& texts) {
     pane(index).select_all(false);
     for (const QString& text : texts)
         if (const int row = row_of(index, text); row >= 0)
-            pane(index).selection()->select(pane(index).selection()->model()->index(row, 0),
-                                            QItemSelectionModel::Select |
-                                                QItemSelectionModel::Rows);
+            pane(index).make_selected_item(row);
 }
 
 } // namespace zr::test

@@ -26,7 +26,10 @@ namespace zr::test {
 // launcher and the program directory C:\Zonderel\. Fill the drives, then show().
 class MainWindowHarness {
 public:
-    explicit MainWindowHarness(const QString& letters = QStringLiteral("CD"));
+    // A desktop given here serves the window instead of the scripted one; it must outlive the
+    // harness.
+    explicit MainWindowHarness(const QString& letters = QStringLiteral("CD"),
+                               Desktop* other_desktop = nullptr);
     ~MainWindowHarness();
     MainWindowHarness(const MainWindowHarness&) = delete;
     MainWindowHarness& operator=(const MainWindowHarness&) = delete;
@@ -36,7 +39,7 @@ public:
     Form4& window() { return *m_form; }
     // Lists a folder into a pane as navigation does.
     void list(int pane, const QString& folder);
-    // Triggers the menu item of that name.
+    // Triggers the menu item of that name; a name the menus lack fails the test.
     void run(const char* item);
 
     PaneList& pane(int index);
@@ -44,7 +47,8 @@ public:
     QStringList selected_texts(int index);
     // The row of the item with that text; -1 when there is none.
     int row_of(int index, const QString& text);
-    // Makes exactly these items the selected ones.
+    // Makes exactly these items the selected ones, as the program selects an item: the last one
+    // becomes the current item. Texts that name no item are passed over.
     void select(int index, const QStringList& texts);
 
     TempDrives drives;

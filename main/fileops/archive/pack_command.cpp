@@ -22,17 +22,16 @@ FileDialogRequest archive_dialog() {
     return request;
 }
 
-// The active pane's folder current and named by navigate_target, so that list_folder
-// lists it again.
-void list_again(ArchiveContext& context, const QString& folder) {
+// The pane's folder current and named by navigate_target, so that list_folder lists it again.
+void list_again(ArchiveContext& context, int pane) {
     if (!context.list_folder)
         return;
     DosFs& fs = context.services.fs;
+    const QString& folder = context.state.pane_folder.at(std::size_t(pane));
     if (!folder.isEmpty())
         (void)fs.change_drive(folder[0]);
     (void)fs.change_directory(folder);
-    context.state.navigate_target =
-        folder.size() > 3 && folder.endsWith(u'\\') ? folder.chopped(1) : folder;
+    context.state.navigate_target = context.state.pane_target(pane);
     context.list_folder();
 }
 
@@ -75,7 +74,7 @@ void pack_command(ArchiveContext& context) {
     desktop.message_box(
         not_added.isEmpty() ? ArchiveMessages::packed() : ArchiveMessages::not_packed(not_added),
         ArchiveMessages::pack_title(), MessageButtons::ok, MessageIcon::exclamation);
-    list_again(context, source);
+    list_again(context, pane);
 }
 
 } // namespace zr

@@ -1,4 +1,5 @@
 #include "main/panes/form4.h"
+#include "main/panes/main_menus.h"
 #include "main/panes/pane_list.h"
 #include "main/startup/profile_settings.h"
 #include "main/startup/program_state.h"
@@ -9,7 +10,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace zr {
@@ -63,6 +66,22 @@ TEST_F(DailyUseTest, KeysMoveFromTheSelectedEntryAfterEveryListing) {
     EXPECT_EQ(program.current_text(1), "d.txt");
     program.press(Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(program.selected_texts(1), (QStringList{"c.txt", "d.txt"}));
+}
+
+TEST_F(DailyUseTest, ARefillKeepsTheViewWhereItWasScrolledTo) {
+    for (int i = 0; i < 400; ++i)
+        m_drives.make_file(QStringLiteral("C:\\Daten\\viele%1.txt").arg(i, 3, 10, QChar('0')));
+    test::RunningProgram& program = start();
+    enter_daten();
+    PaneList& list = *program.window().ListView1[1];
+    program.press(Qt::Key_End);
+    program.press(Qt::Key_Left);
+    const QPoint scrolled = list.scroll_position();
+    ASSERT_NE(scrolled, QPoint(0, 0));
+    const QString current = program.current_text(1);
+    program.press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(list.scroll_position(), scrolled);
+    EXPECT_EQ(program.current_text(1), current);
 }
 
 TEST_F(DailyUseTest, OneFolderUpMakesTheFolderJustLeftTheCurrentEntry) {
@@ -148,6 +167,24 @@ TEST_F(DailyUseTest, CopyingTheLastEntryIntoAFolderThatDoesNotExistYet) {
     EXPECT_EQ(m_drives.content("C:\\neu\\tief\\d.txt").size(), 1000);
     EXPECT_EQ(program.current_text(1), "d.txt");
     EXPECT_EQ(program.focus_widget(), view(1));
+}
+
+TEST_F(DailyUseTest, SortingByAColumnKeepsTheCurrentEntry) {
+    m_drives.make_file({.path = "C:\\Daten\\gross.txt", .size = 5000});
+    test::RunningProgram& program = start();
+    enter_daten();
+    program.press(Qt::Key_End);
+    ASSERT_EQ(program.current_text(1), "gross.txt");
+    program.window().menus().item("ansicht_details")->trigger();
+    auto* details = qobject_cast<QTreeView*>(view(1));
+    ASSERT_NE(details, nullptr);
+    QHeaderView& header = *details->header();
+    program.click(*header.viewport(), QPoint(header.sectionViewportPosition(1) + 5, 5));
+    EXPECT_TRUE(program.window().menus().item("sort_größe")->isChecked());
+    EXPECT_EQ(program.current_text(1), "gross.txt");
+    EXPECT_EQ(program.selected_texts(1), QStringList{"gross.txt"});
+    program.press(Qt::Key_Up);
+    EXPECT_EQ(program.current_text(1), "d.txt") << "the sizes 1.000 before 5.000";
 }
 
 TEST_F(DailyUseTest, SelectingAllShowsTheSelectionInTheStatusLine) {

@@ -6,16 +6,10 @@
 #include "main/panes/pane_controller.h"
 #include "main/panes/pane_list.h"
 #include "main/panes/toolbar.h"
-#include "main/startup/form8.h"
-#include "main/startup/program_state.h"
 
-#include "tests/support/fixed_battery.h"
-#include "tests/support/recording_launcher.h"
-#include "tests/support/scripted_desktop.h"
-#include "tests/support/temp_drives.h"
+#include "tests/support/main_window_harness.h"
 
 #include "common/linux_dos_fs.h"
-#include "common/services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,10 +21,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QPlainTextEdit>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -41,47 +35,19 @@ namespace {
 class Form4Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_drives.make_folder("C:\\Zonderel");
-        m_drives.make_folder("C:\\Daten\\Sub");
-        m_drives.make_file({.path = "C:\\Daten\\a.txt", .size = 1000});
-        m_drives.make_file({.path = "C:\\Daten\\b.txt", .size = 234});
-        m_drives.make_file({.path = "C:\\Daten\\gross.bin", .size = 1000000});
-        m_drives.make_file({.path = "C:\\Daten\\klein.bin", .size = 999});
-        m_drives.make_file("D:\\auf-d.txt");
-        m_state.program_dir = "C:\\Zonderel\\";
-        m_state.profile_flags.fill("0");
-        m_form = std::make_unique<Form4>(m_state, m_services, m_data);
-        m_form->show();
-        QApplication::setActiveWindow(m_form.get());
-        list(0, "C:\\Daten");
-    }
-    void TearDown() override {
-        m_form.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_main.drives.make_folder("C:\\Daten\\Sub");
+        m_main.drives.make_file({.path = "C:\\Daten\\a.txt", .size = 1000});
+        m_main.drives.make_file({.path = "C:\\Daten\\b.txt", .size = 234});
+        m_main.drives.make_file({.path = "C:\\Daten\\gross.bin", .size = 1000000});
+        m_main.drives.make_file({.path = "C:\\Daten\\klein.bin", .size = 999});
+        m_main.drives.make_file("D:\\auf-d.txt");
+        m_form = &m_main.show();
+        m_main.list(0, "C:\\Daten");
     }
 
-    void list(int pane, const QString& folder) {
-        (void)m_drives.fs().change_drive(folder[0]);
-        m_state.active_pane = pane;
-        m_state.navigate_target = folder;
-        m_form->list_folder();
-    }
-    PaneList& pane(int index) { return *m_form->ListView1[static_cast<std::size_t>(index)]; }
-    QAbstractItemView& view(int index) { return *pane(index).current_view(); }
-    int row_of(int index, const QString& text) {
-        const PaneModel& model = m_form->pane_models[static_cast<std::size_t>(index)];
-        for (int row = 0; row < model.rowCount(); ++row)
-            if (model.text(row) == text)
-                return row;
-        return -1;
-    }
-    void select(int index, const QStringList& texts) {
-        pane(index).select_all(false);
-        for (const QString& text : texts)
-            pane(index).make_selected_item(row_of(index, text));
-    }
+    QAbstractItemView& view(int index) { return *m_main.pane(index).current_view(); }
     void click_item(int index, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
-        const QModelIndex item = view(index).model()->index(row_of(index, text), 0);
+        const QModelIndex item = view(index).model()->index(m_main.row_of(index, text), 0);
         QTest::mouseClick(view(index).viewport(), Qt::LeftButton, modifiers,
                           view(index).visualRect(item).center());
     }
@@ -94,21 +60,15 @@ protected:
     }
     QString caption(int index) { return m_form->Label12[static_cast<std::size_t>(index)]->text(); }
 
-    test::TempDrives m_drives{"CD"};
-    test::ScriptedDesktop m_desktop;
-    test::RecordingLauncher m_launcher;
-    test::FixedBattery m_battery;
-    Services m_services{m_drives.settings(), m_drives.fs(), m_launcher, m_desktop};
-    ProgramState m_state;
-    Form8 m_data{m_drives.fs(), m_battery, m_desktop};
-    std::unique_ptr<Form4> m_form;
+    test::MainWindowHarness m_main{"CD"};
+    Form4* m_form = nullptr;
 };
 
 } // namespace
 
 TEST_F(Form4Test, EnterOpensTheSelectedFolderAndBackspaceGoesBack) {
     focus(0);
-    select(0, {"Sub"});
+    m_main.select(0, {"Sub"});
     QTest::keyClick(&view(0), Qt::Key_Return);
     EXPECT_EQ(caption(0), "C:\\Daten\\Sub\\");
     QTest::keyClick(&view(0), Qt::Key_Backspace);
@@ -116,27 +76,27 @@ TEST_F(Form4Test, EnterOpensTheSelectedFolderAndBackspaceGoesBack) {
 
     // Without a selected item, Enter and a double-click open nothing, not even the folder
     // opened last.
-    pane(0).select_all(false);
-    m_state.navigate_target = "C:\\Daten\\Sub";
-    const qsizetype starts = m_launcher.records().size();
+    m_main.pane(0).select_all(false);
+    m_main.state.navigate_target = "C:\\Daten\\Sub";
+    const qsizetype starts = m_main.launcher.records().size();
     QTest::keyClick(&view(0), Qt::Key_Return);
     m_form->panes().double_click();
     EXPECT_EQ(caption(0), "C:\\Daten\\");
-    EXPECT_EQ(m_launcher.records().size(), starts); // not even a listing's free-space request
+    EXPECT_EQ(m_main.launcher.records().size(), starts); // not even a listing's free-space request
 
     // The item of an empty drive names nothing to open.
-    QFile::remove(m_drives.host("D:\\auf-d.txt"));
-    list(0, "D:\\");
+    QFile::remove(m_main.drives.host("D:\\auf-d.txt"));
+    m_main.list(0, "D:\\");
     ASSERT_EQ(m_form->pane_models[0].text(0), "Keine Dateien gefunden");
-    select(0, {"Keine Dateien gefunden"});
-    const qsizetype before_enter = m_launcher.records().size();
+    m_main.select(0, {"Keine Dateien gefunden"});
+    const qsizetype before_enter = m_main.launcher.records().size();
     QTest::keyClick(&view(0), Qt::Key_Return);
-    EXPECT_EQ(m_launcher.records().size(), before_enter);
+    EXPECT_EQ(m_main.launcher.records().size(), before_enter);
 }
 
 TEST_F(Form4Test, KeysRunTheirCommandsAndShiftDeleteDeletesNothing) {
     focus(0);
-    select(0, {"a.txt"});
+    m_main.select(0, {"a.txt"});
     struct KeyCase {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -167,7 +127,7 @@ TEST_F(Form4Test, KeysRunTheirCommandsAndShiftDeleteDeletesNothing) {
         if (QWidget* editor = QApplication::focusWidget(); editor && editor != &view(0))
             QTest::keyClick(editor, Qt::Key_Escape);
         QCoreApplication::processEvents();
-        QApplication::setActiveWindow(m_form.get());
+        QApplication::setActiveWindow(m_form);
         focus(0);
         QStringList triggered;
         for (const auto& [command, spy] : spies)
@@ -176,7 +136,7 @@ TEST_F(Form4Test, KeysRunTheirCommandsAndShiftDeleteDeletesNothing) {
         const QStringList expected =
             c.command ? QStringList{QString::fromUtf8(c.command)} : QStringList{};
         EXPECT_EQ(triggered, expected) << "key " << c.key;
-        EXPECT_EQ(m_state.modifier_key, 0) << "key " << c.key;
+        EXPECT_EQ(m_main.state.modifier_key, 0) << "key " << c.key;
     }
 }
 
@@ -193,7 +153,7 @@ TEST_F(Form4Test, TheSelectionSummaryCountsItemsAndAddsFileSizes) {
     EXPECT_EQ(m_form->Label4->text(),
               QString("1.002.233 Bytes in  %1 Objekten").arg(items)); // ".." and Sub add nothing
     m_form->panes().invert_selection();
-    EXPECT_TRUE(pane(0).selected_rows().isEmpty());
+    EXPECT_TRUE(m_main.pane(0).selected_rows().isEmpty());
     EXPECT_EQ(m_form->Label4->text(), QString("1.002.233 Bytes in  %1 Objekten").arg(items));
 
     QTest::mouseClick(view(0).viewport(), Qt::LeftButton, {},
@@ -202,10 +162,10 @@ TEST_F(Form4Test, TheSelectionSummaryCountsItemsAndAddsFileSizes) {
 }
 
 TEST_F(Form4Test, SortingByDisplayedTextWithChecksThatFollowTheFocus) {
-    list(1, "C:\\Daten");
+    m_main.list(1, "C:\\Daten");
     focus(1);
     m_form->panes().set_view_mode(PaneModel::details_view);
-    pane(1).details_view()->header()->sectionClicked(1); // "Größe"
+    m_main.pane(1).details_view()->header()->sectionClicked(1); // "Größe"
     QStringList sizes;
     for (const PaneItem& item : m_form->pane_models[1].items())
         sizes << item.size;
@@ -219,7 +179,7 @@ TEST_F(Form4Test, SortingByDisplayedTextWithChecksThatFollowTheFocus) {
     EXPECT_TRUE(action("ansicht_liste")->isChecked());
     EXPECT_FALSE(action("ansicht_details")->isChecked());
 
-    pane(0).details_view()->header()->sectionClicked(3); // "Geändert"
+    m_main.pane(0).details_view()->header()->sectionClicked(3); // "Geändert"
     EXPECT_TRUE(action("sort_datum")->isChecked());
     EXPECT_EQ(m_form->pane_models[0].sort_key(), 3);
 }
@@ -232,13 +192,13 @@ TEST_F(Form4Test, TheDriveBoxListsTheRootOfTheChosenDrive) {
     EXPECT_EQ(caption(0), "D:\\");
 
     // A pane taking the focus sets the box to its own drive and lists nothing.
-    list(1, "C:\\Daten");
+    m_main.list(1, "C:\\Daten");
     const QList<PaneItem> before = m_form->pane_models[1].items();
     focus(1);
     EXPECT_TRUE(m_form->Drive1->currentText().startsWith("c:"));
     EXPECT_EQ(caption(1), "C:\\Daten\\");
-    EXPECT_EQ(m_drives.fs().current_directory(), "C:\\Daten");
-    EXPECT_EQ(m_state.dialog_result, "");
+    EXPECT_EQ(m_main.drives.fs().current_directory(), "C:\\Daten");
+    EXPECT_EQ(m_main.state.dialog_result, "");
 }
 
 TEST_F(Form4Test, TheAddressLineListsATypedFolder) {
@@ -260,7 +220,7 @@ TEST_F(Form4Test, TheAddressLineListsATypedFolder) {
 
 TEST_F(Form4Test, PointerSelectionWhileStartingUp) {
     focus(0);
-    const QRect item = view(0).visualRect(view(0).model()->index(row_of(0, "a.txt"), 0));
+    const QRect item = view(0).visualRect(view(0).model()->index(m_main.row_of(0, "a.txt"), 0));
     const auto move_to = [&](QPoint point) {
         QMouseEvent move(QEvent::MouseMove, point, view(0).viewport()->mapToGlobal(point),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -269,12 +229,12 @@ TEST_F(Form4Test, PointerSelectionWhileStartingUp) {
 
     // Afterwards, pointing only records the item.
     move_to(item.center());
-    EXPECT_EQ(m_state.pointed_item[0], "a.txt");
+    EXPECT_EQ(m_main.state.pointed_item[0], "a.txt");
     EXPECT_FALSE(m_form->Timer1.isActive());
 
     // While starting up, resting on an item selects it after the hover timer's tick; a jump of
     // more than 60 twips starts the rest over.
-    m_state.startup_phase = 2;
+    m_main.state.startup_phase = 2;
     move_to(item.center());
     move_to(item.center() + QPoint(1, 0));
     EXPECT_TRUE(m_form->Timer1.isActive());
@@ -284,23 +244,23 @@ TEST_F(Form4Test, PointerSelectionWhileStartingUp) {
     ASSERT_TRUE(m_form->Timer1.isActive());
     m_form->panes().hover_tick();
     EXPECT_FALSE(m_form->Timer1.isActive());
-    EXPECT_EQ(pane(0).selected_rows(), QList<int>{row_of(0, "a.txt")});
+    EXPECT_EQ(m_main.pane(0).selected_rows(), QList<int>{m_main.row_of(0, "a.txt")});
     EXPECT_EQ(m_form->Label4->text(), "1.000 Bytes in 1 Objekt");
 
     // Releasing the left button on a folder opens it.
-    select(0, {"Sub"});
-    m_state.pointed_item[0] = "Sub";
+    m_main.select(0, {"Sub"});
+    m_main.state.pointed_item[0] = "Sub";
     m_form->panes().mouse_up(0, 1);
     EXPECT_EQ(caption(0), "C:\\Daten\\Sub\\");
 }
 
 TEST_F(Form4Test, ToolbarOpenDoesNothingWithTwoItemsSelected) {
     focus(0);
-    select(0, {"Sub", "a.txt"});
+    m_main.select(0, {"Sub", "a.txt"});
     emit m_form->Sym1->button_clicked(2); // "Öffnen"
     emit m_form->Sym1->button_clicked(4); // "Anzeigen"
     EXPECT_EQ(caption(0), "C:\\Daten\\");
-    select(0, {"Sub"});
+    m_main.select(0, {"Sub"});
     emit m_form->Sym1->button_clicked(2);
     EXPECT_EQ(caption(0), "C:\\Daten\\Sub\\");
 }
@@ -329,9 +289,9 @@ TEST_F(Form4Test, HidingBarsMovesThePanesAndAResizeBurstIsLaidOutOnce) {
 }
 
 TEST_F(Form4Test, EditOpensAnEditorWindowForAFileOnly) {
-    m_drives.make_file("C:\\Daten\\brief.txt", "Liebe Anna,\r\nGr\xfc\xdf"
-                                               "e");
-    list(0, "C:\\Daten");
+    m_main.drives.make_file("C:\\Daten\\brief.txt", "Liebe Anna,\r\nGr\xfc\xdf"
+                                                    "e");
+    m_main.list(0, "C:\\Daten");
     focus(0);
     const auto open_editors = [] {
         QList<Form58*> editors;
@@ -340,10 +300,10 @@ TEST_F(Form4Test, EditOpensAnEditorWindowForAFileOnly) {
                 editors << editor;
         return editors;
     };
-    select(0, {"Sub"});
+    m_main.select(0, {"Sub"});
     action("datei_bearbeiten")->trigger();
     EXPECT_TRUE(open_editors().isEmpty());
-    select(0, {"brief.txt"});
+    m_main.select(0, {"brief.txt"});
     action("datei_bearbeiten")->trigger();
     ASSERT_EQ(open_editors().size(), 1);
     Form58* editor = open_editors().first();
@@ -379,7 +339,7 @@ TEST_F(Form4Test, TheSplitterWidensPaneOneWithinItsLimits) {
 TEST_F(Form4Test, TheRightButtonPopsUpTheFileMenu) {
     focus(0);
     click_item(0, "a.txt");
-    const QModelIndex item = view(0).model()->index(row_of(0, "a.txt"), 0);
+    const QModelIndex item = view(0).model()->index(m_main.row_of(0, "a.txt"), 0);
     QTest::mouseClick(view(0).viewport(), Qt::RightButton, {}, view(0).visualRect(item).center());
     EXPECT_TRUE(m_form->menus().menue_k2->isVisible());
     m_form->menus().menue_k2->hide();
@@ -388,11 +348,11 @@ TEST_F(Form4Test, TheRightButtonPopsUpTheFileMenu) {
 TEST_F(Form4Test, NewFolderAndRenameEditTheNameInThePane) {
     focus(0);
     QTest::keyClick(&view(0), Qt::Key_F7);
-    ASSERT_TRUE(m_drives.host_exists("C:\\Daten\\Neuer Ordner"));
-    const int row = row_of(0, "Neuer Ordner");
+    ASSERT_TRUE(m_main.drives.host_exists("C:\\Daten\\Neuer Ordner"));
+    const int row = m_main.row_of(0, "Neuer Ordner");
     ASSERT_GE(row, 0);
-    EXPECT_EQ(pane(0).selected_row(), row);
-    EXPECT_EQ(m_state.rename_old_name, "Neuer Ordner");
+    EXPECT_EQ(m_main.pane(0).selected_row(), row);
+    EXPECT_EQ(m_main.state.rename_old_name, "Neuer Ordner");
     // The name is being edited at once; Enter hands the typed name over and opens nothing.
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
@@ -401,23 +361,23 @@ TEST_F(Form4Test, NewFolderAndRenameEditTheNameInThePane) {
     QTest::keyClicks(editor, "Ablage");
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(m_drives.host_exists("C:\\Daten\\Ablage"));
-    EXPECT_FALSE(m_drives.host_exists("C:\\Daten\\Neuer Ordner"));
+    EXPECT_TRUE(m_main.drives.host_exists("C:\\Daten\\Ablage"));
+    EXPECT_FALSE(m_main.drives.host_exists("C:\\Daten\\Neuer Ordner"));
     EXPECT_EQ(m_form->pane_models[0].text(row), "Ablage");
     EXPECT_EQ(caption(0), "C:\\Daten\\");
 
     // F6 renames the selected entry; a name that exists is refused and the old one shown.
     PaneModel& model = m_form->pane_models[0];
-    select(0, {"a.txt"});
+    m_main.select(0, {"a.txt"});
     QTest::keyClick(&view(0), Qt::Key_F6);
-    model.setData(model.index(row_of(0, "a.txt"), 0), "b.txt", Qt::EditRole);
-    EXPECT_TRUE(m_drives.host_exists("C:\\Daten\\a.txt"));
-    EXPECT_GE(row_of(0, "a.txt"), 0);
-    EXPECT_EQ(m_drives.content("C:\\Daten\\b.txt").size(), 234);
+    model.setData(model.index(m_main.row_of(0, "a.txt"), 0), "b.txt", Qt::EditRole);
+    EXPECT_TRUE(m_main.drives.host_exists("C:\\Daten\\a.txt"));
+    EXPECT_GE(m_main.row_of(0, "a.txt"), 0);
+    EXPECT_EQ(m_main.drives.content("C:\\Daten\\b.txt").size(), 234);
 }
 
 TEST_F(Form4Test, F5AndADropCopyTheSelectionOfTheActivePane) {
-    m_desktop.on_show_modal([](QWidget& window) {
+    m_main.desktop.on_show_modal([](QWidget& window) {
         if (auto* destination = qobject_cast<Form10*>(&window)) {
             destination->Combo1->setEditText("D:\\");
             destination->Command1->click();
@@ -427,20 +387,20 @@ TEST_F(Form4Test, F5AndADropCopyTheSelectionOfTheActivePane) {
         return 0;
     });
     focus(0);
-    select(0, {"a.txt"});
+    m_main.select(0, {"a.txt"});
     QTest::keyClick(&view(0), Qt::Key_F5);
-    EXPECT_EQ(m_drives.content("D:\\a.txt").size(), 1000);
+    EXPECT_EQ(m_main.drives.content("D:\\a.txt").size(), 1000);
 
     // A drop of pane 1's selection onto the folder item Sub of pane 0.
-    list(1, "D:\\");
-    select(1, {"auf-d.txt"});
+    m_main.list(1, "D:\\");
+    m_main.select(1, {"auf-d.txt"});
     m_form->hovered_item[0] = "Sub";
-    m_state.drop_pane = 0;
+    m_main.state.drop_pane = 0;
     m_form->menus().item("k4_abbrechen")->trigger();
-    EXPECT_FALSE(m_drives.host_exists("C:\\Daten\\Sub\\auf-d.txt"));
+    EXPECT_FALSE(m_main.drives.host_exists("C:\\Daten\\Sub\\auf-d.txt"));
     m_form->menus().item("k4_verschieben")->trigger();
-    EXPECT_TRUE(m_drives.host_exists("C:\\Daten\\Sub\\auf-d.txt"));
-    EXPECT_FALSE(m_drives.host_exists("D:\\auf-d.txt"));
+    EXPECT_TRUE(m_main.drives.host_exists("C:\\Daten\\Sub\\auf-d.txt"));
+    EXPECT_FALSE(m_main.drives.host_exists("D:\\auf-d.txt"));
 }
 
 } // namespace zr

@@ -1,5 +1,6 @@
 #include "main/panes/pane_model.h"
 
+#include <QItemSelectionModel>
 #include <gtest/gtest.h>
 
 namespace zr {
@@ -41,6 +42,25 @@ TEST(PaneModelSorting, SortsByTheDisplayedTextOfTheColumnWithoutRegardToCase) {
     model.set_sort(false, 0);
     model.set_items(listing());
     EXPECT_EQ(texts(model), (QStringList{"..", "b", "a", "C"}));
+}
+
+} // namespace zr
+
+namespace zr {
+
+TEST(PaneModelSorting, TheSelectionAndTheCurrentItemStayWithTheirItems) {
+    PaneModel model;
+    model.set_items(listing());
+    QItemSelectionModel selection(&model);
+    selection.setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect); // "b"
+    selection.select(model.index(2, 0), QItemSelectionModel::Select);                  // "a"
+    model.set_sort(true, 1); // "..", "C", "b", "a"
+    EXPECT_EQ(model.text(selection.currentIndex().row()), "b");
+    QStringList selected;
+    for (const QModelIndex& index : selection.selectedIndexes())
+        selected << model.text(index.row());
+    selected.sort();
+    EXPECT_EQ(selected, (QStringList{"a", "b"}));
 }
 
 } // namespace zr

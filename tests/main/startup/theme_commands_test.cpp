@@ -5,16 +5,8 @@
 #include "main/panes/menu_strip.h"
 #include "main/panes/pane_list.h"
 #include "main/panes/toolbar.h"
-#include "main/startup/form8.h"
-#include "main/startup/program_state.h"
 
-#include "tests/support/fixed_battery.h"
-#include "tests/support/recording_launcher.h"
-#include "tests/support/scripted_desktop.h"
-#include "tests/support/temp_drives.h"
-
-#include "common/linux_dos_fs.h"
-#include "common/services.h"
+#include "tests/support/main_window_harness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,22 +27,11 @@ const char* const theme_items[] = {"skins_standard",    "skins_bunt",   "themen_
 class ThemeCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_drives.make_folder("C:\\Zonderel");
-        m_drives.make_folder("C:\\Daten");
-        m_drives.make_file({.path = "C:\\Daten\\a.txt", .size = 10});
-        m_state.program_dir = "C:\\Zonderel\\";
-        m_state.profile_flags.fill("0");
-        m_form = std::make_unique<Form4>(m_state, m_services, m_data);
+        m_main.drives.make_folder("C:\\Daten");
+        m_main.drives.make_file({.path = "C:\\Daten\\a.txt", .size = 10});
+        m_form = &m_main.show();
         connect_theme_commands(*m_form);
-        m_form->show();
-        (void)m_drives.fs().change_drive('C');
-        m_state.active_pane = 0;
-        m_state.navigate_target = "C:\\Daten";
-        m_form->list_folder();
-    }
-    void TearDown() override {
-        m_form.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_main.list(0, "C:\\Daten");
     }
 
     QAction& item(const char* name) {
@@ -113,14 +94,8 @@ protected:
         EXPECT_EQ(items.pixelColor(items.width() - 4, items.height() - 4), list);
     }
 
-    test::TempDrives m_drives{"C"};
-    test::ScriptedDesktop m_desktop;
-    test::RecordingLauncher m_launcher;
-    test::FixedBattery m_battery;
-    Services m_services{m_drives.settings(), m_drives.fs(), m_launcher, m_desktop};
-    ProgramState m_state;
-    Form8 m_data{m_drives.fs(), m_battery, m_desktop};
-    std::unique_ptr<Form4> m_form;
+    test::MainWindowHarness m_main{"C"};
+    Form4* m_form = nullptr;
 };
 
 } // namespace

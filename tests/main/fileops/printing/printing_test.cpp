@@ -1,21 +1,12 @@
 #include "main/editor/form58.h"
 #include "main/fileops/printing/form26.h"
 #include "main/fileops/printing/printing.h"
-#include "main/panes/form4.h"
-#include "main/panes/pane_list.h"
-#include "main/startup/form8.h"
-#include "main/startup/program_state.h"
 
 #include "tests/main/fileops/printing/pdf_desktop.h"
-#include "tests/support/fixed_battery.h"
-#include "tests/support/recording_launcher.h"
-#include "tests/support/temp_drives.h"
+#include "tests/support/main_window_harness.h"
 
 #include "common/linux_dos_fs.h"
-#include "common/services.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -30,31 +21,16 @@ namespace {
 class PrintingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_drives.make_folder("C:\\Zonderel");
-        m_drives.make_folder("C:\\Daten");
-        m_state.program_dir = "C:\\Zonderel\\";
-        m_state.profile_flags.fill("0");
-        m_form = std::make_unique<Form4>(m_state, m_services, m_data);
-    }
-    void TearDown() override {
-        m_form.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_main.drives.make_folder("C:\\Daten");
+        m_main.show();
     }
 
     // Lists C:\Daten into pane 0, selects the named item and runs the menu item.
     void print_from_pane(const QString& name, const char* item = "datei_drucken") {
-        (void)m_drives.fs().change_drive(u'C');
-        m_state.active_pane = 0;
-        m_state.navigate_target = "C:\\Daten";
-        m_form->list_folder();
-        PaneList& list = *m_form->ListView1[0];
-        list.select_all(false);
-        const PaneModel& model = m_form->pane_models[0];
-        for (int row = 0; row < model.rowCount(); ++row)
-            if (model.text(row) == name)
-                list.make_selected_item(row);
+        m_main.list(0, "C:\\Daten");
+        m_main.select(0, {name});
         QFile::remove(m_desktop.pdf_path());
-        m_form->findChild<QAction*>(QString::fromUtf8(item))->trigger();
+        m_main.run(item);
     }
     // The printed lines without their blanks; empty lines and page ends left out.
     QStringList printed_lines() const {
@@ -70,17 +46,12 @@ protected:
 
     QTemporaryDir m_output;
     test::PdfDesktop m_desktop{m_output.filePath("job.pdf")};
-    test::TempDrives m_drives;
-    test::RecordingLauncher m_launcher;
-    test::FixedBattery m_battery;
-    Services m_services{m_drives.settings(), m_drives.fs(), m_launcher, m_desktop};
-    ProgramState m_state;
-    Form8 m_data{m_drives.fs(), m_battery, m_desktop};
-    std::unique_ptr<Form4> m_form;
+    test::MainWindowHarness m_main{"C", &m_desktop};
 };
 
 TEST_F(PrintingTest, AThreeLineFilePrintsItsLinesInOrder) {
-    m_drives.make_file("C:\\Daten\\drei.txt", "erste Zeile\r\nzweite Zeile\r\ndritte Zeile\r\n");
+    m_main.drives.make_file("C:\\Daten\\drei.txt",
+                            "erste Zeile\r\nzweite Zeile\r\ndritte Zeile\r\n");
     for (const char* item : {"datei_drucken", "k2_drucken"}) {
         m_desktop.printer_dialogs = 0;
         print_from_pane("drei.txt", item);
@@ -95,7 +66,7 @@ TEST_F(PrintingTest, AThreeLineFilePrintsItsLinesInOrder) {
 }
 
 TEST_F(PrintingTest, CancellingThePrinterDialogPrintsNothingAndLeavesThePointer) {
-    m_drives.make_file("C:\\Daten\\a.txt", "Inhalt\r\n");
+    m_main.drives.make_file("C:\\Daten\\a.txt", "Inhalt\r\n");
     m_desktop.accept_printer = false;
     m_desktop.busy_calls = 0;
     print_from_pane("a.txt");
@@ -112,7 +83,7 @@ TEST_F(PrintingTest, CancellingThePrinterDialogPrintsNothingAndLeavesThePointer)
 }
 
 TEST_F(PrintingTest, TheEditorPrintsItsSelectionAloneAndThePaneThenTheWholeFile) {
-    Form58 editor(m_drives.fs(), m_desktop);
+    Form58 editor(m_main.drives.fs(), m_desktop);
     editor.RichTextBox1->setPlainText("erste Zeile\nzweite Zeile\ndritte Zeile");
     QTextCursor cursor = editor.RichTextBox1->textCursor();
     cursor.setPosition(12);
@@ -123,21 +94,21 @@ TEST_F(PrintingTest, TheEditorPrintsItsSelectionAloneAndThePaneThenTheWholeFile)
     EXPECT_EQ(Form26::holder().selection_start(), 12);
     EXPECT_EQ(Form26::holder().selection_length(), 12);
 
-    m_drives.make_file("C:\\Daten\\ganz.txt", "eins\r\nzwei\r\n");
+    m_main.drives.make_file("C:\\Daten\\ganz.txt", "eins\r\nzwei\r\n");
     print_from_pane("ganz.txt");
     EXPECT_EQ(printed_lines(), (QStringList{"eins", "zwei"}));
 }
 
 TEST_F(PrintingTest, TheEditorWithNothingSelectedPrintsItsWholeText) {
-    Form58 editor(m_drives.fs(), m_desktop);
+    Form58 editor(m_main.drives.fs(), m_desktop);
     editor.RichTextBox1->setPlainText("eins\nzwei");
     editor.print();
     EXPECT_EQ(printed_lines(), (QStringList{"eins", "zwei"}));
 }
 
 TEST_F(PrintingTest, EmptyMissingOrUnselectedFilesPrintAnEmptyJob) {
-    m_drives.make_file("C:\\Daten\\leer.txt");
-    m_drives.make_file("C:\\Daten\\x.txt", "x");
+    m_main.drives.make_file("C:\\Daten\\leer.txt");
+    m_main.drives.make_file("C:\\Daten\\x.txt", "x");
     print_from_pane("leer.txt");
     EXPECT_TRUE(printed());
     EXPECT_TRUE(printed_lines().isEmpty());
@@ -148,14 +119,14 @@ TEST_F(PrintingTest, EmptyMissingOrUnselectedFilesPrintAnEmptyJob) {
     EXPECT_TRUE(printed_lines().isEmpty());
 
     QFile::remove(m_desktop.pdf_path());
-    print_file(m_drives.fs(), m_desktop, QString("fehlt.txt"));
+    print_file(m_main.drives.fs(), m_desktop, QString("fehlt.txt"));
     EXPECT_EQ(m_desktop.printer_dialogs, 3);
     EXPECT_TRUE(printed_lines().isEmpty());
     EXPECT_TRUE(m_desktop.script.messages().isEmpty());
 }
 
 TEST_F(PrintingTest, ASpecialFileIsNotReadAndTheMessageSaysSo) {
-    m_drives.make_fifo("C:\\Daten\\pipe");
+    m_main.drives.make_fifo("C:\\Daten\\pipe");
     print_from_pane("pipe");
     EXPECT_EQ(m_desktop.printer_dialogs, 0);
     EXPECT_FALSE(printed());
@@ -167,14 +138,14 @@ TEST_F(PrintingTest, ASpecialFileIsNotReadAndTheMessageSaysSo) {
 }
 
 TEST_F(PrintingTest, CrOnlyLinesBinaryContentAndLongLinesPrint) {
-    m_drives.make_file("C:\\Daten\\mac.txt", "eins\rzwei\rdrei");
+    m_main.drives.make_file("C:\\Daten\\mac.txt", "eins\rzwei\rdrei");
     print_from_pane("mac.txt");
     EXPECT_EQ(printed_lines(), (QStringList{"eins", "zwei", "drei"}));
 
     QByteArray binary("MZ\0\0\x01\x02 Kopf\r\n", 13);
     for (int byte = 0; byte < 256; ++byte)
         binary += char(byte);
-    m_drives.make_file("C:\\Daten\\prog.exe", binary);
+    m_main.drives.make_file("C:\\Daten\\prog.exe", binary);
     print_from_pane("prog.exe");
     ASSERT_FALSE(printed_lines().isEmpty());
     EXPECT_TRUE(printed_lines().first().startsWith(QString::fromUtf8("MZ····")));
@@ -182,7 +153,7 @@ TEST_F(PrintingTest, CrOnlyLinesBinaryContentAndLongLinesPrint) {
     QByteArray long_line;
     for (int word = 0; word < 20000; ++word)
         long_line += "Wort" + QByteArray::number(word) + ' ';
-    m_drives.make_file("C:\\Daten\\lang.txt", long_line + "\r\nEnde\r\n");
+    m_main.drives.make_file("C:\\Daten\\lang.txt", long_line + "\r\nEnde\r\n");
     print_from_pane("lang.txt");
     const QStringList lines = printed_lines();
     ASSERT_GT(lines.size(), 2);

@@ -1,8 +1,9 @@
 #include "main/fileops/search/form23.h"
 #include "main/panes/form4.h"
 
-#include "tests/main/fileops/search/main_window_fixture.h"
+#include "tests/support/main_window_harness.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,27 +12,29 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
+#include <gtest/gtest.h>
 
 namespace zr {
 
 namespace {
 
-class Form23Test : public test::MainWindowFixture {
+class Form23Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainWindowFixture::SetUp();
-        m_drives.make_folder("D:\\Briefe");
-        m_drives.make_file({.path = "D:\\Briefe\\brief.doc",
-                            .size = 2500000,
-                            .modified = QDateTime(QDate(2001, 3, 5), QTime(9, 7, 33))});
-        m_drives.make_file("D:\\Briefe\\notiz.txt");
-        m_drives.make_file("D:\\liesmich.doc");
-        list(0, "C:\\Daten");
+        m_main.drives.make_folder("C:\\Daten");
+        m_main.show();
+        m_main.drives.make_folder("D:\\Briefe");
+        m_main.drives.make_file({.path = "D:\\Briefe\\brief.doc",
+                                 .size = 2500000,
+                                 .modified = QDateTime(QDate(2001, 3, 5), QTime(9, 7, 33))});
+        m_main.drives.make_file("D:\\Briefe\\notiz.txt");
+        m_main.drives.make_file("D:\\liesmich.doc");
+        m_main.list(0, "C:\\Daten");
     }
 
     Form23& open() {
-        run("suchen_nachdateien");
-        Form23* window = m_form->file_search().window();
+        m_main.run("suchen_nachdateien");
+        Form23* window = m_main.window().file_search().window();
         EXPECT_NE(window, nullptr);
         return *window;
     }
@@ -56,6 +59,8 @@ protected:
             result << window.results().row(row).path;
         return result;
     }
+
+    test::MainWindowHarness m_main{"CD"};
 };
 
 } // namespace
@@ -64,7 +69,7 @@ TEST_F(Form23Test, ShowsBesideTheMainWindowAndListsWhatItFinds) {
     Form23& window = open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isModal());
-    EXPECT_TRUE(m_form->isEnabled());
+    EXPECT_TRUE(m_main.window().isEnabled());
     EXPECT_EQ(window.windowTitle(), "Suchen");
     EXPECT_EQ(window.TabStrip1->tabText(0), "Allgemein");
     EXPECT_EQ(window.lblCriteria->text(), "&Name:");
@@ -107,16 +112,16 @@ TEST_F(Form23Test, DoubleClickOpensTheRowThroughTheMainWindow) {
     const QRect row = list.visualRect(window.results().index(0, 0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
-    EXPECT_EQ(m_state.navigate_target, "D:\\Briefe\\brief.doc");
-    EXPECT_TRUE(m_launcher.command_lines().contains("explorer \"D:\\Briefe\\brief.doc\""));
+    EXPECT_EQ(m_main.state.navigate_target, "D:\\Briefe\\brief.doc");
+    EXPECT_TRUE(m_main.launcher.command_lines().contains("explorer \"D:\\Briefe\\brief.doc\""));
 }
 
 TEST_F(Form23Test, CancelKeepsTheRowsFoundSoFar) {
-    m_drives.make_folder("D:\\Alt");
-    m_drives.make_file("D:\\Alt\\alt.doc");
+    m_main.drives.make_folder("D:\\Alt");
+    m_main.drives.make_file("D:\\Alt\\alt.doc");
     Form23& window = open();
     // Pump 1 is D:\, pump 2 D:\Briefe (the last folder comes first), pump 3 D:\Alt.
-    m_desktop.at_pump(3, [&] {
+    m_main.desktop.at_pump(3, [&] {
         EXPECT_EQ(window.cmdExit->text(), "Abbrechen");
         EXPECT_FALSE(window.drvList->isEnabled());
         QTest::mouseClick(window.cmdExit, Qt::LeftButton);
@@ -130,11 +135,11 @@ TEST_F(Form23Test, CancelKeepsTheRowsFoundSoFar) {
 }
 
 TEST_F(Form23Test, ClosingDuringTheSearchClosesOnceItHasReturned) {
-    m_drives.make_folder("D:\\Alt");
-    m_drives.make_file("D:\\Alt\\alt.doc");
+    m_main.drives.make_folder("D:\\Alt");
+    m_main.drives.make_file("D:\\Alt\\alt.doc");
     Form23* window = &open();
     bool closed_in_loop = true;
-    m_desktop.at_pump(2, [&] {
+    m_main.desktop.at_pump(2, [&] {
         window->close();
         closed_in_loop = !window->isVisible();
     });
@@ -142,7 +147,7 @@ TEST_F(Form23Test, ClosingDuringTheSearchClosesOnceItHasReturned) {
     EXPECT_FALSE(closed_in_loop);
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(m_form->file_search().window(), nullptr);
+    EXPECT_EQ(m_main.window().file_search().window(), nullptr);
     // The next use starts afresh.
     Form23& fresh = open();
     EXPECT_EQ(fresh.results().rowCount(), 0);
@@ -160,19 +165,19 @@ TEST_F(Form23Test, NewSearchClearsTheRowsAndCloseUnloads) {
     QTest::mouseClick(window.cmdExit, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(m_form->file_search().window(), nullptr);
+    EXPECT_EQ(m_main.window().file_search().window(), nullptr);
 }
 
 TEST_F(Form23Test, HelpShowsTopic14OnlyWithAHelpFile) {
     Form23& window = open();
     QTest::mouseClick(window.Command1, Qt::LeftButton);
-    ASSERT_EQ(m_desktop.messages().size(), 1);
-    EXPECT_EQ(m_desktop.messages()[0].text, "Die Datei Zonderel.HLP wurde nicht gefunden.");
-    EXPECT_EQ(m_desktop.messages()[0].title, "Fehler");
-    EXPECT_EQ(m_desktop.messages()[0].icon, MessageIcon::critical);
-    m_drives.make_file("C:\\Zonderel\\Zonderel.hlp", "Hilfe");
+    ASSERT_EQ(m_main.desktop.messages().size(), 1);
+    EXPECT_EQ(m_main.desktop.messages()[0].text, "Die Datei Zonderel.HLP wurde nicht gefunden.");
+    EXPECT_EQ(m_main.desktop.messages()[0].title, "Fehler");
+    EXPECT_EQ(m_main.desktop.messages()[0].icon, MessageIcon::critical);
+    m_main.drives.make_file("C:\\Zonderel\\Zonderel.hlp", "Hilfe");
     QTest::mouseClick(window.Command1, Qt::LeftButton);
-    EXPECT_EQ(m_launcher.command_lines().last(), "C:\\Zonderel\\zrguide.exe 14");
+    EXPECT_EQ(m_main.launcher.command_lines().last(), "C:\\Zonderel\\zrguide.exe 14");
 }
 
 TEST_F(Form23Test, TheListTakesTheFreeSpace) {
