@@ -76,6 +76,9 @@ public:
     // system files left out as a file list box leaves them.
     virtual Result<QStringList>
     sorted_files(const QString& folder, const QString& pattern = QStringLiteral("*.*")) const = 0;
+    // The names in a folder that the layer refuses and therefore never lists, as near as text
+    // can show them; only to tell the person what an operation had to leave out.
+    virtual Result<QStringList> refused_names(const QString& folder) const = 0;
 
     // --- entries ------------------------------------------------------------------------
     virtual Result<DirEntry> entry(const QString& path) const = 0;
@@ -119,6 +122,9 @@ public:
     virtual Status write_file(const QString& path, const QByteArray& content) = 0;
     // Writes through a temporary file and a rename, for files another process reads.
     virtual Status write_file_atomic(const QString& path, const QByteArray& content) = 0;
+    // The same for a file the person edits: a link is followed to the file it leads to, and
+    // the link stays. A failure leaves the old file whole.
+    virtual Status save_file(const QString& path, const QByteArray& content) = 0;
 };
 
 } // namespace zr

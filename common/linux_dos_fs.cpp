@@ -427,6 +427,13 @@ Result<QStringList> LinuxDosFs::sorted_files(const QString& folder, const QStrin
     return names;
 }
 
+Result<QStringList> LinuxDosFs::refused_names(const QString& folder) const {
+    const Result<Resolved> resolved = resolve(folder);
+    if (!resolved)
+        return resolved.error();
+    return HostFolder::refused_names(reading_host_of(*resolved));
+}
+
 // --- entries --------------------------------------------------------------------------------
 
 Result<DirEntry> LinuxDosFs::entry(const QString& path) const {
@@ -653,6 +660,13 @@ Status LinuxDosFs::write_file_atomic(const QString& path, const QByteArray& cont
     if (!host)
         return host.error();
     return HostFile::write_atomic(*host, content);
+}
+
+Status LinuxDosFs::save_file(const QString& path, const QByteArray& content) {
+    const Result<QString> host = host_path(path);
+    if (!host)
+        return host.error();
+    return HostFile::write_atomic_through_links(*host, content);
 }
 
 } // namespace zr

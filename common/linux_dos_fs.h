@@ -51,6 +51,7 @@ public:
     Result<QStringList> sorted_folders(const QString& folder) const override;
     Result<QStringList> sorted_files(const QString& folder,
                                      const QString& pattern = QStringLiteral("*.*")) const override;
+    Result<QStringList> refused_names(const QString& folder) const override;
 
     Result<DirEntry> entry(const QString& path) const override;
     bool exists(const QString& path) const override;
@@ -74,6 +75,7 @@ public:
     Result<QByteArray> read_file(const QString& path) const override;
     Status write_file(const QString& path, const QByteArray& content) override;
     Status write_file_atomic(const QString& path, const QByteArray& content) override;
+    Status save_file(const QString& path, const QByteArray& content) override;
 
 private:
     struct Resolved {
