@@ -12,6 +12,8 @@
 
 namespace zr {
 
+class DriveSignals;
+
 // The system's view of the file system: drive letters, "\" paths, one current directory per
 // drive, DOS attributes and wildcards. Every path argument is a DOS path, absolute ("C:\a"),
 // drive-relative ("C:a"), rooted ("\a") or relative to the current directory ("a\b").
@@ -32,8 +34,10 @@ public:
     virtual bool drive_ready(QChar letter) const = 0;
     // Label, serial, free space and geometry; bad_drive or disk_not_ready on failure.
     virtual Result<VolumeInfo> volume(QChar letter) const = 0;
-    // Reads the drive map again (settings and mounts); a letter once given keeps its folder.
+    // Reads the drive map again (settings and mounts); a letter once given keeps its medium.
     virtual void refresh_drives() = 0;
+    // Signals drives_changed after a refresh that changed the map.
+    virtual const DriveSignals& drive_signals() const = 0;
 
     // --- paths --------------------------------------------------------------------------
     // The absolute DOS form ("C:\a\b", a root as "C:\"); "." and ".." never climb above the
@@ -72,6 +76,9 @@ public:
     // system files left out as a file list box leaves them.
     virtual Result<QStringList>
     sorted_files(const QString& folder, const QString& pattern = QStringLiteral("*.*")) const = 0;
+    // The names in a folder that the layer refuses and therefore never lists, as near as text
+    // can show them; only to tell the person what an operation had to leave out.
+    virtual Result<QStringList> refused_names(const QString& folder) const = 0;
 
     // --- entries ------------------------------------------------------------------------
     virtual Result<DirEntry> entry(const QString& path) const = 0;
@@ -115,6 +122,9 @@ public:
     virtual Status write_file(const QString& path, const QByteArray& content) = 0;
     // Writes through a temporary file and a rename, for files another process reads.
     virtual Status write_file_atomic(const QString& path, const QByteArray& content) = 0;
+    // The same for a file the person edits: a link is followed to the file it leads to, and
+    // the link stays. A failure leaves the old file whole.
+    virtual Status save_file(const QString& path, const QByteArray& content) = 0;
 };
 
 } // namespace zr

@@ -37,6 +37,12 @@ struct VolumeInfo {
     std::uint32_t sectors_per_cluster = 1;
     std::uint32_t free_clusters = 0;
     std::uint32_t total_clusters = 0;
+
+    // The free space in GiB as the system's formula has it, factor by factor in its order.
+    double free_gibibytes() const {
+        return (double(bytes_per_sector) / 1024) * (double(sectors_per_cluster) / 1024) *
+               (double(free_clusters) / 1024);
+    }
 };
 
 } // namespace zr

@@ -149,6 +149,37 @@ Status HostFile::write_atomic(const QString& path, const QByteArray& content) {
     return replacement.commit(content.size());
 }
 
+Status HostFile::write_atomic_through_links(const QString& path, const QByteArray& content) {
+    const Result<QString> destination = link_destination(path);
+    if (!destination)
+        return destination.error();
+    return write_atomic(*destination, content);
+}
+
+Result<QString> HostFile::link_destination(const QString& path) {
+    constexpr int most_links = 40; // as the kernel follows them
+    QByteArray current = native(path);
+    for (int hop = 0; hop <= most_links; ++hop) {
+        QByteArray text(4096, '\0');
+        const ssize_t size = readlink(current.constData(), text.data(), size_t(text.size()));
+        if (size < 0 && (errno == EINVAL || errno == ENOENT)) {
+            const QString destination = QFile::decodeName(current);
+            // A name that does not come back the same would be written somewhere else.
+            if (native(destination) != current)
+                return ErrorCode::bad_file_name;
+            return destination;
+        }
+        if (size < 0)
+            return HostFolder::error_for(errno, QFile::decodeName(current));
+        text.truncate(size);
+        if (text.startsWith('/'))
+            current = text;
+        else
+            current = current.left(current.lastIndexOf('/') + 1) + text;
+    }
+    return error_from_errno(ELOOP);
+}
+
 Status HostFile::copy_link(const QString& from, const QString& to) {
     // A link never takes the place of itself or of the file it leads to.
     struct stat own {};

@@ -22,12 +22,17 @@ public:
     // Writes a temporary file beside the target and renames it over the target, keeping the
     // owner, permission bits and user.DOSATTRIB of the file it replaces.
     static Status write_atomic(const QString& path, const QByteArray& content);
+    // The same for the file a link at path leads to, through any chain of links; the links
+    // stay as they are.
+    static Status write_atomic_through_links(const QString& path, const QByteArray& content);
     // Copies a file (a link as a link), keeping the modification time and permission bits. An
     // existing target is replaced only by a complete copy; until then and on failure it stays.
     static Status copy(const QString& from, const QString& to);
 
 private:
     static Status check_target(const QString& path);
+    // Where a chain of links at path ends; path itself when it is no link.
+    static Result<QString> link_destination(const QString& path);
     static Status remove_link_target(const QString& path);
     static Status copy_link(const QString& from, const QString& to);
     // The copy onto an existing target: written beside it and put in its place when complete;

@@ -98,6 +98,20 @@ Result<QList<DirEntry>> HostFolder::entries(const QString& host_folder) {
     return result;
 }
 
+Result<QStringList> HostFolder::refused_names(const QString& host_folder) {
+    DIR* dir = opendir(QFile::encodeName(host_folder).constData());
+    if (!dir)
+        return error_for(errno, host_folder);
+    QStringList result;
+    while (const dirent* item = readdir(dir)) {
+        const QByteArray name(item->d_name);
+        if (!is_dot_name(item->d_name) && !DosPath::is_acceptable_host_name(name))
+            result << QString::fromUtf8(name);
+    }
+    closedir(dir);
+    return result;
+}
+
 QString HostFolder::unique_case_match(const QString& host_folder, const QString& name) {
     const Result<QStringList> all = names(host_folder);
     if (!all)

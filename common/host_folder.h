@@ -15,6 +15,9 @@ public:
     // The names in a folder in host order, without "." and "..", and without the names the
     // layer refuses (a "\" in them, or not valid UTF-8).
     static Result<QStringList> names(const QString& host_folder);
+    // Just the names the layer refuses, each as near as text can show it, for telling the
+    // person what was left out.
+    static Result<QStringList> refused_names(const QString& host_folder);
     // The one name in a folder that equals name without regard to case; empty when there is
     // none or more than one.
     static QString unique_case_match(const QString& host_folder, const QString& name);

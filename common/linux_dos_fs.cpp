@@ -7,8 +7,8 @@
 #include "host_file.h"
 #include "host_folder.h"
 #include "host_path.h"
+#include "mount_watch.h"
 #include "settings_store.h"
-#include "volume_serial.h"
 #include "volume_source.h"
 
 #include <QFile>
@@ -27,7 +27,6 @@ namespace zr {
 
 namespace {
 
-constexpr std::uint64_t max_clusters = 0xFFFFFFFFu;
 constexpr std::uint32_t restricting_bits = attr::hidden | attr::system | attr::directory;
 
 QByteArray native(const QString& path) {
@@ -76,10 +75,24 @@ QString process_directory() {
 
 } // namespace
 
+const char* const LinuxDosFs::letters_variable = "ZONDEREL_DRIVE_LETTERS";
+
 LinuxDosFs::LinuxDosFs(const SettingsStore& settings, const VolumeSource& volumes)
     : m_settings(settings), m_volumes(volumes) {
+    m_map.take_given_letters(qEnvironmentVariable(letters_variable));
     m_map.refresh(m_settings, m_volumes);
+    publish_given_letters();
     pick_initial_directory();
+}
+
+void LinuxDosFs::follow(const MountWatch& watch) {
+    QObject::connect(&watch, &MountWatch::changed, &m_signals, [this] { refresh_drives(); });
+}
+
+void LinuxDosFs::publish_given_letters() const {
+    const QString letters = m_map.given_letters();
+    if (!letters.isEmpty())
+        setenv(letters_variable, letters.toUtf8().constData(), 1);
 }
 
 void LinuxDosFs::pick_initial_directory() {
@@ -98,8 +111,10 @@ void LinuxDosFs::fall_back_to_first_drive() {
         m_current_drive = u'C';
     else if (!all.isEmpty())
         m_current_drive = all.first().letter;
-    if (!m_current_drive.isNull())
-        (void)mirror_into_process(m_map.drive(m_current_drive)->host_root);
+    if (m_current_drive.isNull())
+        return;
+    m_directories.remove(m_current_drive);
+    (void)mirror_into_process(m_map.drive(m_current_drive)->host_root);
 }
 
 Status LinuxDosFs::mirror_into_process(const QString& host_folder) {
@@ -134,31 +149,20 @@ Result<VolumeInfo> LinuxDosFs::volume(QChar letter) const {
         return ErrorCode::bad_drive;
     if (!m_map.ready(letter, m_volumes))
         return ErrorCode::disk_not_ready;
-    const Result<VolumeFigures> figures = m_volumes.figures(info->host_root);
-    if (!figures)
-        return figures.error() == ErrorCode::file_not_found ? ErrorCode::disk_not_ready
-                                                            : figures.error();
-    const std::optional<MountInfo> mount = mount_holding(m_volumes.mounts(), info->host_root);
-    const QString device = !info->device.isEmpty() ? info->device
-                           : mount                 ? mount->source
-                                                   : QString();
-    VolumeInfo volume;
-    volume.file_system = mount ? mount->fs_type : QString();
-    volume.label = !info->label.isEmpty() ? info->label : m_volumes.label(device);
-    volume.serial = volume_serial(volume.file_system, m_volumes.uuid(device), figures->fsid);
-    volume.free_bytes = figures->available_blocks * figures->fragment_size;
-    volume.total_bytes = figures->total_blocks * figures->fragment_size;
-    volume.sectors_per_cluster =
-        std::max<std::uint32_t>(1, std::uint32_t(figures->fragment_size / 512));
-    volume.free_clusters = std::uint32_t(std::min(figures->available_blocks, max_clusters));
-    volume.total_clusters = std::uint32_t(std::min(figures->total_blocks, max_clusters));
-    return volume;
+    return volume_of(m_volumes, *info);
 }
 
 void LinuxDosFs::refresh_drives() {
-    m_map.refresh(m_settings, m_volumes);
-    if (m_current_drive.isNull() || !m_map.drive(m_current_drive))
+    const bool changed = m_map.refresh(m_settings, m_volumes);
+    // A medium that comes back starts at its root.
+    for (const DriveInfo& info : m_map.drives())
+        if (m_map.gone(info.letter))
+            m_directories.remove(info.letter);
+    if (m_current_drive.isNull() || !m_map.drive(m_current_drive) || m_map.gone(m_current_drive))
         fall_back_to_first_drive();
+    publish_given_letters();
+    if (changed)
+        emit m_signals.drives_changed();
 }
 
 // --- paths ----------------------------------------------------------------------------------
@@ -168,6 +172,9 @@ Result<LinuxDosFs::Resolved> LinuxDosFs::resolve(const DosPath& path) const {
     const std::optional<DriveInfo> info = m_map.drive(letter);
     if (!info)
         return ErrorCode::bad_drive;
+    // The folder of a medium that went is a bare folder of another disk, or nothing.
+    if (m_map.gone(letter))
+        return ErrorCode::disk_not_ready;
     for (const QString& part : path.parts)
         if (!DosPath::is_valid_part(part))
             return ErrorCode::bad_file_name;
@@ -200,7 +207,7 @@ std::optional<QString> LinuxDosFs::plain_host_of(const QString& path) const {
             return std::nullopt;
     }
     const std::optional<DriveInfo> info = m_map.drive(path[0]);
-    if (!info)
+    if (!info || m_map.gone(path[0]))
         return std::nullopt;
     QString host = info->host_root;
     QStringView below = QStringView(path).mid(3);
@@ -272,7 +279,7 @@ std::optional<QString> LinuxDosFs::dos_path(const QString& host_path) const {
         return std::nullopt;
     std::optional<DriveInfo> best;
     for (const DriveInfo& info : m_map.drives())
-        if (HostPath::is_within(info.host_root, cleaned) &&
+        if (!m_map.gone(info.letter) && HostPath::is_within(info.host_root, cleaned) &&
             (!best || info.host_root.size() > best->host_root.size()))
             best = info;
     if (!best)
@@ -303,6 +310,11 @@ Status LinuxDosFs::change_drive(QChar letter) {
     const QChar upper = letter.toUpper();
     if (!m_map.drive(upper))
         return ErrorCode::bad_drive;
+    if (m_map.gone(upper)) {
+        // Whoever showed that medium goes on at C:\, not at the folder that stays current.
+        fall_back_to_first_drive();
+        return ErrorCode::disk_not_ready;
+    }
     if (!m_map.ready(upper, m_volumes))
         return ErrorCode::disk_not_ready;
     Result<Resolved> resolved = resolve(current_directory(upper));
@@ -413,6 +425,13 @@ Result<QStringList> LinuxDosFs::sorted_files(const QString& folder, const QStrin
             names << item.name;
     sort_case_insensitive(names);
     return names;
+}
+
+Result<QStringList> LinuxDosFs::refused_names(const QString& folder) const {
+    const Result<Resolved> resolved = resolve(folder);
+    if (!resolved)
+        return resolved.error();
+    return HostFolder::refused_names(reading_host_of(*resolved));
 }
 
 // --- entries --------------------------------------------------------------------------------
@@ -641,6 +660,13 @@ Status LinuxDosFs::write_file_atomic(const QString& path, const QByteArray& cont
     if (!host)
         return host.error();
     return HostFile::write_atomic(*host, content);
+}
+
+Status LinuxDosFs::save_file(const QString& path, const QByteArray& content) {
+    const Result<QString> host = host_path(path);
+    if (!host)
+        return host.error();
+    return HostFile::write_atomic_through_links(*host, content);
 }
 
 } // namespace zr

@@ -2,21 +2,31 @@
 
 #include "dos_fs.h"
 #include "drive_map.h"
+#include "drive_signals.h"
 
 #include <QMap>
 
 namespace zr {
 
+class MountWatch;
 class SettingsStore;
 class VolumeSource;
 struct DosPath;
 
 // DosFs over the Linux file system, with the drive map of the settings or the mounts.
+// A drive whose medium has gone is not ready and names no host path; a change to it, or its
+// going while it is current, makes C:\ current. The letters given to media are handed to the
+// programs this process starts through the environment, so that they name media alike.
 class LinuxDosFs final : public DosFs {
 public:
     // Takes the current drive and directory from the process's working directory when a drive
     // holds it, else C:\ (or the first drive). Both services must outlive the object.
     LinuxDosFs(const SettingsStore& settings, const VolumeSource& volumes);
+
+    // Reads the drive map again whenever the watch reports a change, while both exist.
+    void follow(const MountWatch& watch);
+    // The environment variable that carries the letters given to media.
+    static const char* const letters_variable;
 
     QList<DriveInfo> drives() const override;
     std::optional<DriveInfo> drive(QChar letter) const override;
@@ -24,6 +34,7 @@ public:
     bool drive_ready(QChar letter) const override;
     Result<VolumeInfo> volume(QChar letter) const override;
     void refresh_drives() override;
+    const DriveSignals& drive_signals() const override { return m_signals; }
 
     Result<QString> full_path(const QString& path) const override;
     Result<QString> host_path(const QString& path) const override;
@@ -40,6 +51,7 @@ public:
     Result<QStringList> sorted_folders(const QString& folder) const override;
     Result<QStringList> sorted_files(const QString& folder,
                                      const QString& pattern = QStringLiteral("*.*")) const override;
+    Result<QStringList> refused_names(const QString& folder) const override;
 
     Result<DirEntry> entry(const QString& path) const override;
     bool exists(const QString& path) const override;
@@ -63,6 +75,7 @@ public:
     Result<QByteArray> read_file(const QString& path) const override;
     Status write_file(const QString& path, const QByteArray& content) override;
     Status write_file_atomic(const QString& path, const QByteArray& content) override;
+    Status save_file(const QString& path, const QByteArray& content) override;
 
 private:
     struct Resolved {
@@ -81,7 +94,9 @@ private:
     Result<QList<DirEntry>> volume_label_entry(QChar letter) const;
     bool is_other_drive_root(const QString& host_folder, QChar own_letter) const;
     void pick_initial_directory();
+    // C:\ (or the first drive's root) becomes current.
     void fall_back_to_first_drive();
+    void publish_given_letters() const;
     static Status mirror_into_process(const QString& host_folder);
 
     const SettingsStore& m_settings;
@@ -89,6 +104,7 @@ private:
     DriveMap m_map;
     QChar m_current_drive;
     QMap<QChar, QString> m_directories; // DOS form per drive letter
+    DriveSignals m_signals;
 };
 
 } // namespace zr

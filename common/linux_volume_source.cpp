@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace zr {
 
@@ -35,11 +36,17 @@ bool is_octal(char c) {
 
 } // namespace
 
+LinuxVolumeSource::LinuxVolumeSource(QString sysfs_root, QString gvfs_folder)
+    : m_sysfs_root(std::move(sysfs_root)), m_gvfs_folder(std::move(gvfs_folder)) {}
+
 QList<MountInfo> LinuxVolumeSource::mounts() const {
     QList<MountInfo> result =
         parse_mountinfo(read_small_file(QStringLiteral("/proc/self/mountinfo")));
-    for (MountInfo& mount : result)
-        mount.removable = is_removable_device(mount.source);
+    for (MountInfo& mount : result) {
+        const BlockDevice facts = block_device(mount.source);
+        mount.removable = facts.removable;
+        mount.reader = facts.reader;
+    }
     return result;
 }
 
@@ -122,24 +129,45 @@ QString LinuxVolumeSource::name_in_disk_folder(const QString& folder, const QStr
     return {};
 }
 
-bool LinuxVolumeSource::is_removable_device(const QString& device) {
+LinuxVolumeSource::BlockDevice LinuxVolumeSource::block_device(const QString& device) const {
     if (!device.startsWith(QStringLiteral("/dev/")))
-        return false;
+        return {};
     const QString node = QFileInfo(device).canonicalFilePath();
-    if (node.isEmpty())
-        return false;
-    const QString name = QFileInfo(node).fileName();
+    const QString name = QFileInfo(node.isEmpty() ? device : node).fileName();
+    const QString root = QFileInfo(m_sysfs_root).canonicalFilePath();
     const QString sys_path =
-        QFileInfo(QStringLiteral("/sys/class/block/") + name).canonicalFilePath();
-    if (sys_path.isEmpty())
-        return false;
-    if (sys_path.contains(QStringLiteral("/usb")) || sys_path.contains(QStringLiteral("/mmc")))
-        return true;
-    // A partition keeps the flag on its whole disk, one folder up.
+        QFileInfo(m_sysfs_root + QStringLiteral("/class/block/") + name).canonicalFilePath();
+    if (name.isEmpty() || root.isEmpty() || sys_path.isEmpty())
+        return {};
+    // A partition is a folder of its whole disk, which holds the flag.
     const QString disk = QFileInfo::exists(sys_path + QStringLiteral("/partition"))
                              ? QFileInfo(sys_path).path()
                              : sys_path;
-    return read_small_file(disk + QStringLiteral("/removable")).trimmed() == "1";
+    BlockDevice facts;
+    facts.reader = QStringLiteral("/dev/") + QFileInfo(disk).fileName();
+    const QString below_root = sys_path.mid(root.size());
+    // A disk image the desktop attached to a loop device is a medium the user can take out.
+    facts.removable = below_root.contains(QStringLiteral("/usb")) ||
+                      below_root.contains(QStringLiteral("/mmc")) ||
+                      read_small_file(disk + QStringLiteral("/removable")).trimmed() == "1" ||
+                      QFileInfo::exists(disk + QStringLiteral("/loop/backing_file"));
+    return facts;
+}
+
+QString LinuxVolumeSource::default_gvfs_folder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.startsWith(u'/'))
+        return runtime + QStringLiteral("/gvfs");
+    return QStringLiteral("/run/user/%1/gvfs").arg(getuid());
+}
+
+QStringList LinuxVolumeSource::desktop_shares() const {
+    QStringList shares;
+    const QDir folder(m_gvfs_folder);
+    for (const QString& name :
+         folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
+        shares << folder.filePath(name);
+    return shares;
 }
 
 } // namespace zr

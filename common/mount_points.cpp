@@ -1,5 +1,7 @@
 #include "mount_points.h"
 
+#include "linux_volume_source.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -58,24 +60,8 @@ void MountPoints::read() {
 
 QStringList MountPoints::parse(const QByteArray& mountinfo) {
     QStringList points;
-    for (const QByteArray& line : mountinfo.split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 5)
-            continue;
-        const QByteArray& escaped = fields.at(4);
-        QByteArray point;
-        for (qsizetype i = 0; i < escaped.size(); ++i) {
-            bool octal = false;
-            const int code = escaped[i] == '\\' ? escaped.mid(i + 1, 3).toInt(&octal, 8) : 0;
-            if (octal && i + 3 < escaped.size()) {
-                point += char(code);
-                i += 3;
-            } else {
-                point += escaped[i];
-            }
-        }
-        points << QFile::decodeName(point);
-    }
+    for (const MountInfo& mount : LinuxVolumeSource::parse_mountinfo(mountinfo))
+        points << mount.mount_point;
     return points;
 }
 

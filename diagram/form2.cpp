@@ -16,6 +16,7 @@ Form2::Form2(const DosFs& fs, QLabel& drive_label, QWidget* parent)
     setWindowTitle(QString::fromUtf8("Laufwerk auswählen"));
     setModal(true);
     Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setAccessibleName(QStringLiteral("Laufwerk"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
 

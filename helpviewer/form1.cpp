@@ -1,8 +1,8 @@
 #include "form1.h"
 
+#include "common/plain_text_printer.h"
 #include "helpviewer/help_layout.h"
 #include "helpviewer/help_pictures.h"
-#include "common/plain_text_printer.h"
 
 #include "common/desktop.h"
 #include "common/rich_text_document.h"
@@ -64,6 +64,8 @@ Form1::Form1(DosFs& fs, Desktop& desktop, const QString& program_dir, QWidget* p
 
     ImageList1.insert(QStringLiteral("Buch"), HelpPictures::icon(QStringLiteral("Buch")));
     ImageList1.insert(QStringLiteral("Notiz"), HelpPictures::icon(QStringLiteral("Notiz")));
+    ListView1->setAccessibleName(QStringLiteral("Hilfethemen"));
+    RichTextBox1->setAccessibleName(QStringLiteral("Hilfetext"));
     ListView1->setViewMode(QListView::ListMode);
     ListView1->setIconSize(QSize(16, 16));
     ListView1->setFont(QFont(QStringLiteral("Arial"), 8));
@@ -80,6 +82,8 @@ Form1::Form1(DosFs& fs, Desktop& desktop, const QString& program_dir, QWidget* p
     for (int i = 0; i < 2; ++i) {
         connect(sym[i], &HelpButton::mouse_moved, this, [this, i] { sym_mouse_move(i); });
         connect(sym[i], &HelpButton::mouse_pressed, this, [this, i] { sym_mouse_down(i); });
+        // A screen reader's press.
+        connect(sym[i], &QAbstractButton::clicked, this, [this, i] { sym_mouse_down(i); });
     }
     apply_layout();
 }

@@ -16,7 +16,11 @@ constexpr int caption_left = 24;
 } // namespace
 
 HelpButton::HelpButton(const QPixmap& picture, const QString& caption, QWidget* parent)
-    : QWidget(parent), m_picture(picture), m_caption(new QLabel(caption, this)) {
+    : QAbstractButton(parent), m_picture(picture), m_caption(new QLabel(caption, this)) {
+    setAccessibleName(caption);
+    setFocusPolicy(Qt::NoFocus);
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setMouseTracking(true);
     // The caption is part of the button: the mouse over it is the mouse over the button.
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -55,7 +59,7 @@ void HelpButton::resizeEvent(QResizeEvent*) {
 
 void HelpButton::mouseMoveEvent(QMouseEvent* event) {
     emit mouse_moved();
-    QWidget::mouseMoveEvent(event);
+    QAbstractButton::mouseMoveEvent(event);
 }
 
 void HelpButton::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QPixmap>
-#include <QWidget>
 
 class QLabel;
 
@@ -10,8 +10,9 @@ namespace zr {
 enum class ButtonBorder { none, raised, sunken };
 
 // A flat picture box of the toolbar with a small picture and a caption; a border of four
-// one-pixel lines is drawn on it while the mouse is over it or presses it.
-class HelpButton final : public QWidget {
+// one-pixel lines is drawn on it while the mouse is over it or presses it. To a screen reader
+// it is a button named by its caption; like the picture box, it never takes the focus.
+class HelpButton final : public QAbstractButton {
     Q_OBJECT
 public:
     HelpButton(const QPixmap& picture, const QString& caption, QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 #include "common/linux_dos_fs.h"
 #include "common/linux_launcher.h"
 #include "common/linux_volume_source.h"
+#include "common/mount_watch.h"
 #include "common/qt_desktop.h"
 #include "common/services.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     zr::IniSettingsStore settings;
     zr::LinuxVolumeSource volumes;
     zr::LinuxDosFs fs(settings, volumes);
+    zr::MountWatch mount_watch(zr::LinuxVolumeSource::default_gvfs_folder());
+    fs.follow(mount_watch);
     zr::DosFsLaunchEnvironment launch_environment(fs);
     zr::LinuxLauncher launcher(launch_environment, settings);
     zr::QtDesktop desktop(fs);

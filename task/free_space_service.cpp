@@ -36,9 +36,7 @@ double FreeSpaceService::free_disk_space(const QString& drive_letter) const {
     const Result<VolumeInfo> volume = m_fs.volume(*letter);
     if (!volume)
         return 0.0;
-    // In this order, as the system's formula has it.
-    return (double(volume->bytes_per_sector) / 1024) *
-           (double(volume->sectors_per_cluster) / 1024) * (double(volume->free_clusters) / 1024);
+    return volume->free_gibibytes();
 }
 
 QString FreeSpaceService::volume_serial_number(const QString& root_path) const {

@@ -1,5 +1,6 @@
 #include "editor_text.h"
 
+#include "common/failure_reason.h"
 #include "common/windows1252.h"
 
 #include <QStringDecoder>
@@ -186,6 +187,14 @@ QString editor_caption_of(const QString& file_name) {
 
 QString file_name_of_caption(const QString& caption) {
     return caption.endsWith(caption_ending) ? caption.chopped(caption_ending.size()) : caption;
+}
+
+QString save_failure_text(const QString& path, ErrorCode error, bool read_only) {
+    const QString reason = read_only && error == ErrorCode::path_access
+                               ? QStringLiteral("Die Datei ist schreibgeschützt")
+                               : failure_reason(error);
+    return QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(path) +
+           QStringLiteral("\n\n") + reason + u'.';
 }
 
 void FindText::append_line_end(LineEnd line_end) {

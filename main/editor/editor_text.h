@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/error_code.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -55,6 +57,10 @@ private:
 // so a name that contains " -" keeps it.
 QString editor_caption_of(const QString& file_name);
 QString file_name_of_caption(const QString& caption);
+
+// The message of a save that failed: the file as a DOS path and why. A read-only file is
+// named as such, which its code alone does not tell.
+QString save_failure_text(const QString& path, ErrorCode error, bool read_only);
 
 // The text a find looks through, from the caret on: one "\n" for each line end of the box and
 // nothing where a long line was broken for display. Offsets are counted from the caret in the

@@ -5,6 +5,7 @@
 
 #include "common/desktop.h"
 #include "common/dos_fs.h"
+#include "common/file_attributes.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -39,6 +40,7 @@ Form58::Form58(DosFs& fs, Desktop& desktop, QWidget* parent)
     setObjectName(QStringLiteral("Form58"));
     setAttribute(Qt::WA_DeleteOnClose);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setAccessibleName(QStringLiteral("Text"));
     RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
     apply_font();
     Pfad->setObjectName(QStringLiteral("Pfad"));
@@ -157,18 +159,17 @@ void Form58::load_file(const QString& path) {
 }
 
 bool Form58::save() {
-    m_desktop.set_busy(true);
+    // Nothing of a file that could not be read is in the box to write back.
+    if (m_unreadable)
+        return false;
     QString folder = Pfad->text();
     if (!folder.isEmpty() && !folder.endsWith(u'\\'))
         folder += u'\\';
     const QString name = file_name_of_caption(windowTitle());
     // Only in the file's own folder: the current folder may hold another file of that name.
-    const bool saved = !m_unreadable && !folder.isEmpty() && !name.isEmpty() &&
-                       m_fs.write_file(folder + name, file_content()).ok();
-    if (saved)
-        Changes->setText(QStringLiteral("0"));
-    m_desktop.set_busy(false);
-    return saved;
+    if (folder.isEmpty() || name.isEmpty())
+        return report_failed_save(folder + name, ErrorCode::bad_file_name);
+    return write_to(folder + name);
 }
 
 bool Form58::save_copy() {
@@ -182,12 +183,26 @@ bool Form58::save_copy() {
     const std::optional<QString> path = m_desktop.save_file(request);
     if (!path)
         return false;
+    return write_to(*path);
+}
+
+bool Form58::write_to(const QString& path) {
     m_desktop.set_busy(true);
-    const bool saved = m_fs.write_file(*path, file_content()).ok();
-    if (saved)
-        Changes->setText(QStringLiteral("0"));
+    const Status saved = m_fs.save_file(path, file_content());
     m_desktop.set_busy(false);
-    return saved;
+    if (!saved)
+        return report_failed_save(path, saved.error());
+    Changes->setText(QStringLiteral("0"));
+    return true;
+}
+
+// The text stays in the window, still marked as changed.
+bool Form58::report_failed_save(const QString& path, ErrorCode error) {
+    const Result<std::uint32_t> attributes = m_fs.attributes(path);
+    const bool read_only = attributes && (*attributes & attr::read_only);
+    m_desktop.message_box(save_failure_text(path, error, read_only), QStringLiteral("Bearbeiten"),
+                          MessageButtons::ok, MessageIcon::critical);
+    return false;
 }
 
 QByteArray Form58::file_content() const {

@@ -30,10 +30,12 @@ public:
     // line broken. Either way the box is read-only and a save never writes over the file.
     void load_file(const QString& path);
     // datei_speichern: writes the text to the file the caption names, in the folder Pfad
-    // names. False, with Changes left as it was, when the file could not be written.
+    // names, through a link to the file it leads to, as a new file put in the old one's place
+    // only when complete. False when the file could not be written: the person is told why,
+    // and the old file and Changes stay as they were.
     bool save();
-    // datei_speichernunter: writes the text under a name the person chooses; the window still
-    // refers to its own file. False when cancelled or not written.
+    // datei_speichernunter: writes the text in the same way under a name the person chooses;
+    // the window still refers to its own file. False when cancelled or not written.
     bool save_copy();
     // datei_drucken: hands the text and its selection to the printing routine, which prints
     // the selection; with nothing selected, the whole text.
@@ -79,6 +81,8 @@ private:
     void text_changed();
     void track_line_ends(int position, int added);
     QByteArray file_content() const;
+    bool write_to(const QString& path);
+    bool report_failed_save(const QString& path, ErrorCode error);
     QString text_between(int start, int end) const;
     bool editable() const;
 

@@ -7,6 +7,7 @@
 
 #include "common/desktop.h"
 #include "common/dos_fs.h"
+#include "common/failure_reason.h"
 #include "common/file_attributes.h"
 
 namespace zr {
@@ -38,6 +39,7 @@ void CopyPass::run(const CopyJob& job) {
     m_source = job.source_folder;
     m_destination_text = job.destination_text;
     m_destination_made = false;
+    m_left_behind.clear();
     const Result<QString> destination = resolve_destination(m_fs, m_source, m_destination_text);
     m_destination = destination ? *destination : destination_folder(m_destination_text);
     set_busy(true);
@@ -109,17 +111,59 @@ void CopyPass::copy_folder_tree(const QString& folder, const QString& name) {
     lister.set_folder(folder);
     if (lister.folder().isEmpty())
         return; // no longer a folder: without this the lister would walk the current one
+    lister.set_noting_refused_names(true);
     lister.search();
+    for (const RecursiveLister::PassedOver& passed : lister.passed_over()) {
+        if (passed.error == ErrorCode::bad_file_name)
+            m_left_behind.append({passed.path, failure_reason(passed.error)});
+        else
+            m_left_behind.append(
+                {passed.path,
+                 QStringLiteral("Ordner nicht lesbar: ") + failure_reason(passed.error), true});
+    }
     const qsizetype start = lister.folder().size();
     m_folders_tried.clear();
+    m_folders_failed.clear();
     m_last_folder.clear();
     for (const QString& path : lister.found_files()) {
         const QString target = m_destination + name + path.mid(start);
         make_folders_on_the_way(target);
         m_progress.show_paths(path, target);
         pump();
-        (void)m_fs.copy_file(path, target);
+        if (const Status copied = m_fs.copy_file(path, target); !copied)
+            note_failed_copy(path, target, copied.error());
     }
+}
+
+void CopyPass::note_failed_copy(const QString& source, const QString& target, ErrorCode error) {
+    const Result<DirEntry> entry = m_fs.entry(source);
+    if (!entry &&
+        (entry.error() == ErrorCode::file_not_found || entry.error() == ErrorCode::path_not_found))
+        return; // gone from the source: nothing is left behind
+    if (entry && entry->is_special) {
+        m_left_behind.append({source, QStringLiteral("keine gewöhnliche Datei")});
+        return;
+    }
+    // A file whose folder could not be made fails for the folder's reason.
+    if (error == ErrorCode::path_not_found || error == ErrorCode::file_not_found) {
+        if (const ErrorCode folder_error = folder_failure_on_the_way(target);
+            folder_error != ErrorCode::none)
+            error = folder_error;
+    }
+    m_left_behind.append({source, failure_reason(error)});
+}
+
+ErrorCode CopyPass::folder_failure_on_the_way(const QString& target) const {
+    if (m_folders_failed.isEmpty())
+        return ErrorCode::none;
+    for (qsizetype k = m_destination.size(); k < target.size(); ++k) {
+        if (target[k] != u'\\')
+            continue;
+        const auto failed = m_folders_failed.constFind(target.left(k));
+        if (failed != m_folders_failed.constEnd())
+            return *failed;
+    }
+    return ErrorCode::none;
 }
 
 Status CopyPass::copy_entry(const QString& from, const QString& name, DirEntry& source) {
@@ -198,7 +242,9 @@ void CopyPass::make_folders_on_the_way(const QString& target) {
         if (m_folders_tried.contains(folder))
             continue;
         m_folders_tried.insert(folder);
-        (void)m_fs.make_folder(folder);
+        if (const Status made = m_fs.make_folder(folder);
+            !made && made.error() != ErrorCode::file_exists)
+            m_folders_failed.insert(folder, made.error());
     }
 }
 

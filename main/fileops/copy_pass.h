@@ -1,8 +1,12 @@
 #pragma once
 
+#include "main/fileops/left_behind.h"
+
 #include "common/dir_entry.h"
 #include "common/result.h"
 
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -29,8 +33,8 @@ struct CopyJob {
 // The copy pass: copies every named entry of the source folder into the destination, a
 // folder with all the files below it. The destination and the folders on the way to it are
 // made when missing. A failed file copy is offered again through the error dialog; failures
-// inside a folder copy pass silently. With the move flag a file's source goes once its copy is
-// complete; folders always stay.
+// inside a folder copy pass silently and are only collected, for one message at the end. With
+// the move flag a file's source goes once its copy is complete; folders always stay.
 class CopyPass {
 public:
     // Events run at most this often while the pass goes on; labels and the cancel request are
@@ -40,6 +44,9 @@ public:
     CopyPass(ProgramState& state, DosFs& fs, Desktop& desktop, CopyProgress& progress);
 
     void run(const CopyJob& job);
+    // What the folder copies of the last run could not copy, in the order met; entries that
+    // vanished from the source meanwhile are not among them.
+    const QList<LeftBehind>& left_behind() const { return m_left_behind; }
 
 private:
     void copy_file_entry(const QString& name, bool move);
@@ -54,6 +61,9 @@ private:
     bool with_retry(const std::function<Status()>& action);
     void remove_moved_source(const QString& from, const QString& to, const DirEntry& source);
     void make_folders_on_the_way(const QString& target);
+    void note_failed_copy(const QString& source, const QString& target, ErrorCode error);
+    // The error of a folder on the way to target that could not be made; none when all were.
+    ErrorCode folder_failure_on_the_way(const QString& target) const;
     void pump();
     void set_busy(bool busy);
 
@@ -67,6 +77,8 @@ private:
     QString m_destination;
     bool m_destination_made = false;
     QSet<QString> m_folders_tried;
+    QHash<QString, ErrorCode> m_folders_failed;
+    QList<LeftBehind> m_left_behind;
     QString m_last_folder;
     std::optional<qint64> m_last_pump;
     bool m_busy = false;

@@ -41,6 +41,7 @@ Form10::Form10(CopyContext& context, QWidget* parent)
         n.widget->setObjectName(QString::fromLatin1(n.name));
 
     Combo1->setEditable(true);
+    Combo1->setAccessibleName(QStringLiteral("Kopieren nach"));
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Label1->setWordWrap(true);
     Image1->setPixmap(IconSet().large(QStringLiteral("Ordner")));

@@ -3,6 +3,7 @@
 #include "main/fileops/copy_command.h"
 #include "main/fileops/form52.h"
 
+#include "common/desktop.h"
 #include "common/progress_window_layout.h"
 #include "common/services.h"
 
@@ -42,11 +43,17 @@ void Form14::timer1_timer() {
     m_started = true;
     Timer1.stop();
     m_running = true;
-    CopyPass(m_context.state, m_context.services.fs, m_context.services.desktop, *this).run(m_job);
+    CopyPass pass(m_context.state, m_context.services.fs, m_context.services.desktop, *this);
+    pass.run(m_job);
     m_running = false;
     hide();
     if (m_context.list_folder)
         refill_both_panes(m_context.state, m_context.services.fs, m_context.list_folder);
+    // What the folder copies left behind silently is told once, so that nobody deletes a
+    // source believing it copied.
+    if (const std::optional<QString> message = left_behind_message(pass.left_behind()))
+        m_context.services.desktop.message_box(*message, title, MessageButtons::ok,
+                                               MessageIcon::exclamation);
 }
 
 void Form14::command1_click() {

@@ -14,9 +14,9 @@ namespace zr {
 
 struct CopyContext;
 
-// "Kopieren": the progress window of one copy pass. Its first timer tick runs the pass and
-// refills both panes; "Abbrechen" asks the pass to stop after the current entry by changing
-// the title to "Kopieren ".
+// "Kopieren": the progress window of one copy pass. Its first timer tick runs the pass,
+// refills both panes and names what the folder copies left behind; "Abbrechen" asks the pass to
+// stop after the current entry by changing the title to "Kopieren ".
 class Form14 final : public QDialog, public CopyProgress {
     Q_OBJECT
 public:

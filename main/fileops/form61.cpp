@@ -40,6 +40,8 @@ Form61::Form61(ProgramState& state, const DosFs& fs, QComboBox& destination, QWi
     for (const auto& n : names)
         n.widget->setObjectName(QString::fromLatin1(n.name));
 
+    Drive1->setAccessibleName(QStringLiteral("Suchen in"));
+    Dir1->setAccessibleName(QStringLiteral("Ordner"));
     Label1->setGeometry(10, 8, 240, 18);
     Drive1->setGeometry(10, 28, 240, 24);
     Dir1->setGeometry(10, 60, 240, 200);

@@ -33,6 +33,7 @@ void RecursiveLister::set_folder(const QString& folder) {
 void RecursiveLister::search() {
     if (m_searched) {
         m_found.clear();
+        m_passed_over.clear();
         m_searched = false;
         return;
     }
@@ -46,8 +47,18 @@ void RecursiveLister::search() {
 void RecursiveLister::walk(const QString& folder) {
     m_desktop.pump_events();
     const Result<QList<DirEntry>> entries = m_fs.enumerate(prefix_of(folder) + "*.*", every_entry);
-    if (!entries)
-        return; // a folder that vanished or cannot be read is passed over
+    if (!entries) {
+        // A folder that vanished or cannot be read is passed over; only the second is missed.
+        if (entries.error() != ErrorCode::path_not_found &&
+            entries.error() != ErrorCode::file_not_found)
+            m_passed_over.append({folder, entries.error()});
+        return;
+    }
+    if (m_noting_refused_names) {
+        if (const Result<QStringList> refused = m_fs.refused_names(folder))
+            for (const QString& name : *refused)
+                m_passed_over.append({prefix_of(folder) + name, ErrorCode::bad_file_name});
+    }
     QStringList folders;
     QStringList files;
     for (const DirEntry& entry : *entries) {

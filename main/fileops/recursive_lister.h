@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/error_code.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +19,12 @@ struct ProgramState;
 // another drive's root, and an entry it cannot enter is passed over.
 class RecursiveLister {
 public:
+    // What the walk had to leave out below the start folder.
+    struct PassedOver {
+        QString path;
+        ErrorCode error;
+    };
+
     RecursiveLister(ProgramState& state, const DosFs& fs, Desktop& desktop);
 
     // The start folder, "C:\a" or a drive root "A:\"; a path that is no folder leaves the
@@ -30,6 +39,13 @@ public:
     const QStringList& found_files() const { return m_found; }
     int count() const { return static_cast<int>(m_found.size()); }
 
+    // Also looks for the names the layer refuses, which the walk never lists, at the cost of
+    // reading each folder twice.
+    void set_noting_refused_names(bool noting) { m_noting_refused_names = noting; }
+    // The folders the walk could not read (not those that vanished meanwhile) and, when
+    // noted, the names the layer refuses, each with its folder.
+    const QList<PassedOver>& passed_over() const { return m_passed_over; }
+
 private:
     void walk(const QString& folder);
 
@@ -38,7 +54,9 @@ private:
     Desktop& m_desktop;
     QString m_folder;
     QStringList m_found;
+    QList<PassedOver> m_passed_over;
     bool m_searched = false;
+    bool m_noting_refused_names = false;
 };
 
 } // namespace zr

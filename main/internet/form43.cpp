@@ -38,6 +38,9 @@ Form43::Form43(UploadContext& context, QWidget* parent)
     for (const auto& n : names)
         n.widget->setObjectName(QString::fromLatin1(n.name));
 
+    Text1->setAccessibleName(QStringLiteral("Serveradresse"));
+    Text2->setAccessibleName(QStringLiteral("Benutzername"));
+    Text3->setAccessibleName(QStringLiteral("Kennwort"));
     Text3->setEchoMode(QLineEdit::Password);
     Text3->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 

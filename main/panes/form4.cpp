@@ -2,24 +2,14 @@
 
 #include "main/editor/form58.h"
 #include "main/fileops/archive/archive_context.h"
-#include "main/fileops/archive/pack_command.h"
 #include "main/fileops/archive/unpack_command.h"
-#include "main/fileops/compare/folder_comparison.h"
-#include "main/fileops/compare/form56.h"
 #include "main/fileops/copy_command.h"
-#include "main/fileops/delete_command.h"
-#include "main/fileops/form13.h"
 #include "main/fileops/label_editing.h"
-#include "main/fileops/new_folder.h"
-#include "main/fileops/printing/printing.h"
 #include "main/fileops/search/form23.h"
-#include "main/fileops/search/form45.h"
 #include "main/internet/upload_command.h"
-#include "main/internet/web_links.h"
 #include "main/panes/file_opening.h"
 #include "main/panes/folder_listing.h"
 #include "main/panes/free_space_query.h"
-#include "main/panes/help_topics.h"
 #include "main/panes/keep_awake.h"
 #include "main/panes/main_menus.h"
 #include "main/panes/main_window_commands.h"
@@ -44,7 +34,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFrame>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -59,6 +48,15 @@ namespace {
 
 std::size_t at(int pane) {
     return static_cast<std::size_t>(pane);
+}
+
+// A screen reader names a pane's list by the caption above it, such as "C:\Daten\".
+void name_pane_list(PaneList& list, int pane, const QString& caption) {
+    const QString name = !caption.isEmpty() ? caption
+                         : pane == 0        ? QStringLiteral("Dateifenster")
+                                            : QStringLiteral("Zweites Dateifenster");
+    list.list_view()->setAccessibleName(name);
+    list.details_view()->setAccessibleName(name);
 }
 
 QRect in_pixels(const QRect& twips) {
@@ -121,6 +119,7 @@ Form4::Form4(ProgramState& state, Services& services, Form8& data, QWidget* pare
     connect_main_window_commands(*this);
     set_tab_order();
     fill_drive_box();
+    connect(&data, &Form8::drives_changed, this, &Form4::fill_drive_box);
     resize(900, 600);
     layout_main_window();
 }
@@ -164,12 +163,14 @@ void Form4::build_address_row() {
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setFrame(false);
     Drive1->setGeometry(0, 0, Picture3->width(), Picture3->height());
+    Drive1->setAccessibleName(QStringLiteral("Laufwerk"));
     Label14 = new QLabel(QStringLiteral("Ausführen:"), Sym3);
     Label14->setObjectName(QStringLiteral("Label14"));
     Label14->setGeometry(pixels(label_left), 0, pixels(line_left - label_left), row_height);
     Text1 = new QLineEdit(Sym3);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(32767);
+    Text1->setAccessibleName(QStringLiteral("Ausführen"));
     Text1->setGeometry(pixels(line_left), 0, 0, row_height);
     connect(Text1, &QLineEdit::returnPressed, this, &Form4::address_entered);
     connect(Drive1, &QComboBox::activated, this, &Form4::drive_box_changed);
@@ -196,6 +197,7 @@ void Form4::build_panes() {
         set_caption_active(pane, false);
         ListView1[at(pane)] = new PaneList(pane_views[at(pane)], pane, panels[at(pane)]);
         ListView1[at(pane)]->move(0, pixels(main_window_size::list_top));
+        name_pane_list(*ListView1[at(pane)], pane, QString());
     }
     Additional->hide();
     Image3->hide();
@@ -220,6 +222,7 @@ void Form4::set_tab_order() {
 void Form4::build_status_bar() {
     Statusbar1 = new QWidget(this);
     Statusbar1->setObjectName(QStringLiteral("Statusbar1"));
+    Statusbar1->setAccessibleName(QStringLiteral("Statusleiste"));
     Label4 = new QLabel(Statusbar1);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->move(pixels(60), pixels(45));
@@ -314,6 +317,7 @@ void Form4::set_pane_items(int pane, QList<PaneItem> items) {
 
 void Form4::set_pane_caption(int pane, const QString& text) {
     Label12[at(pane)]->setText(text);
+    name_pane_list(*ListView1[at(pane)], pane, text);
 }
 
 void Form4::set_window_title(const QString& title) {
@@ -515,214 +519,6 @@ bool Form4::splitter_event(QEvent* event) {
         layout_main_window();
     }
     return true;
-}
-
-// --- commands -------------------------------------------------------------------------------
-
-void Form4::toggle_toolbar() {
-    QAction* item = m_menus->symbolleisten_standard;
-    item->setChecked(!item->isChecked());
-    Sym1->setVisible(item->isChecked());
-    layout_main_window();
-}
-
-void Form4::toggle_status_bar() {
-    QAction* item = m_menus->symbolleisten_statusleiste;
-    item->setChecked(!item->isChecked());
-    Statusbar1->setVisible(item->isChecked());
-    layout_main_window();
-}
-
-void Form4::toggle_second_pane() {
-    QAction* item = m_menus->nav_ordner;
-    m_services.desktop.set_busy(true);
-    if (item->isChecked()) {
-        item->setChecked(false);
-        Additional->hide();
-        Label2->setText(QStringLiteral("Keine"));
-        // A hidden pane is no target for the commands.
-        if (m_state.active_pane == 1) {
-            m_state.active_pane = 0;
-            give_focus(0);
-        }
-        layout_main_window();
-        m_services.desktop.set_busy(false);
-        return;
-    }
-    Label2->setText(QStringLiteral("Ordner"));
-    Additional->show();
-    pane_models[at(m_state.active_pane)].clear();
-    give_focus(1);
-    layout_main_window();
-    m_services.desktop.set_busy(false);
-    item->setChecked(true);
-    if (m_state.starting_up != 1)
-        list_folder();
-}
-
-void Form4::open_like_double_click() {
-    m_panes->double_click();
-}
-
-void Form4::pop_up_cd_menu() {
-    m_menus->menue_k3->popup(Sym1->menu_position(7));
-}
-
-void Form4::show_help_topics() {
-    show_help_topic(m_services.fs, m_services.launcher, m_services.desktop, m_state.program_dir,
-                    QStringLiteral("03"), true);
-}
-
-void Form4::new_folder() {
-    const std::optional<PaneItem> row = NewFolder(m_services.fs, m_services.desktop).make();
-    if (!row)
-        return;
-    const int pane = m_state.active_pane;
-    PaneModel& model = pane_models[at(pane)];
-    model.append_item(*row);
-    const int new_row = model.rowCount() - 1;
-    ListView1[at(pane)]->select_all(false);
-    ListView1[at(pane)]->make_selected_item(new_row);
-    give_focus(pane);
-    if (m_label_editing->before_label_edit(row->text))
-        edit_label(new_row);
-}
-
-void Form4::start_rename() {
-    const int pane = m_state.active_pane;
-    const std::optional<int> row = ListView1[at(pane)]->selected_row();
-    if (row && m_label_editing->before_label_edit(m_panes->selected_text(pane)))
-        edit_label(*row);
-}
-
-void Form4::edit_label(int row) {
-    const int pane = m_state.active_pane;
-    pane_models[at(pane)].set_editing_allowed(true);
-    ListView1[at(pane)]->edit_name(row);
-}
-
-void Form4::label_edited(int pane, int row, const QString& text) {
-    PaneModel& model = pane_models[at(pane)];
-    model.set_editing_allowed(false);
-    const LabelEditEnd end = m_label_editing->after_label_edit(text);
-    model.set_text(row, end.shown_text);
-}
-
-void Form4::pack_selection() {
-    pack_command(*m_archive);
-}
-
-void Form4::unpack_selection() {
-    unpack_selected(*m_archive, m_panes->active_selected_text());
-}
-
-void Form4::copy_selection() {
-    copy_command(*m_copy);
-}
-
-void Form4::delete_selection() {
-    DeleteContext context{m_state,
-                          m_services.fs,
-                          m_services.desktop,
-                          m_data,
-                          selected_names(m_state.active_pane),
-                          [this] { list_folder(); },
-                          this};
-    delete_command(context);
-}
-
-void Form4::drop_chosen(const QString& item_name) {
-    const std::optional<DropChoice> choice = drop_choice(item_name);
-    if (!choice)
-        return;
-    const int pane = m_state.drop_pane;
-    drop_onto_pane(*m_copy, 1 - pane, pane, hovered_item[at(pane)], *choice);
-}
-
-QStringList Form4::selected_names(int pane) const {
-    const PaneModel& model = pane_models[at(pane)];
-    QStringList names;
-    for (const int row : ListView1[at(pane)]->selected_rows())
-        if (model.items().at(row).is_entry())
-            names << model.text(row);
-    return names;
-}
-
-void Form4::show_file_properties() {
-    PropertiesContext context{m_state, m_services, m_panes->active_selected_text(), this};
-    zr::show_file_properties(context);
-}
-
-void Form4::show_group_selection(bool select) {
-    const int pane = m_state.active_pane;
-    PaneGroupSelection target(pane_models[at(pane)], *ListView1[at(pane)]->selection(),
-                              [this, pane] { m_panes->update_selection_status(pane); });
-    zr::show_group_selection(select ? GroupSelectionMode::select : GroupSelectionMode::deselect,
-                             m_services.fs, m_services.desktop, target, this);
-    ListView1[at(pane)]->follow_selection();
-}
-
-void Form4::show_file_search() {
-    m_search->show();
-}
-
-void Form4::compare_folders() {
-    const FolderSelection result =
-        zr::compare_folders(m_services.fs, m_state.pane_folder, pane_models[0].items(),
-                            pane_models[1].items(), m_data.Ordner);
-    const auto change = [this](int pane, const QList<int>& rows, bool selected) {
-        QItemSelectionModel* selection = ListView1[at(pane)]->selection();
-        const QAbstractItemModel* model = selection->model();
-        QItemSelection changed;
-        for (const int row : rows)
-            changed.select(model->index(row, 0), model->index(row, 0));
-        selection->select(changed,
-                          (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                              QItemSelectionModel::Rows);
-    };
-    change(0, result.unselect0, false);
-    change(0, result.select0, true);
-    change(1, result.unselect1, false);
-    for (PaneList* list : ListView1)
-        list->follow_selection();
-}
-
-void Form4::compare_files() {
-    show_file_comparison(m_services.fs, m_services.desktop, this);
-}
-
-void Form4::print_selected_file() {
-    print_file(m_services.fs, m_services.desktop, m_panes->active_selected_text());
-}
-
-void Form4::upload_selection() {
-    upload_command(*m_upload);
-}
-
-void Form4::open_web_link(const QString& address) {
-    zr::open_web_link(m_services.launcher, m_services.desktop, address);
-}
-
-void Form4::fill_drive_box() {
-    const QSignalBlocker quiet(Drive1);
-    Drive1->clear();
-    for (const DriveListEntry& drive : m_data.Drive1)
-        Drive1->addItem(drive.text);
-}
-
-void Form4::address_entered() {
-    const AddressLineResult result = m_navigation->address_entered(Text1->text());
-    Text1->setText(result.text);
-    if (result.select_all)
-        Text1->selectAll();
-}
-
-void Form4::drive_box_changed(int index) {
-    m_navigation->drive_changed(Drive1->itemText(index));
-}
-
-void Form4::open_as_tick() {
-    m_opening->open_as_registered();
 }
 
 } // namespace zr

@@ -30,6 +30,7 @@ Form70::Form70(ProgramState& state, Services& services, QWidget* parent)
     Command7->setObjectName(QStringLiteral("Command7"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Label5->setBuddy(List1);
+    List1->setAccessibleName(QStringLiteral("Registrierte Dateitypen"));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(Command8);

@@ -69,10 +69,7 @@ double FreeSpaceQuery::answer_number(const QByteArray& answer) {
 
 double FreeSpaceQuery::volume_number(const VolumeInfo& volume) {
     // zrtask's formula, in its order, and the text it writes, so that both figures agree.
-    const double free_gib = (double(volume.bytes_per_sector) / 1024) *
-                            (double(volume.sectors_per_cluster) / 1024) *
-                            (double(volume.free_clusters) / 1024);
-    return answer_number(german_number_text(free_gib * 1000).toLatin1());
+    return answer_number(german_number_text(volume.free_gibibytes() * 1000).toLatin1());
 }
 
 QString FreeSpaceQuery::status_text(double number) {

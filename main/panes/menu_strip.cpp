@@ -2,6 +2,7 @@
 
 #include "bar_grip.h"
 #include "main_window_layout.h"
+#include "picture_button.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -41,17 +42,19 @@ QFont title_font(QFont font) {
 
 MenuStrip::MenuStrip(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Sym2"));
+    setAccessibleName(QString::fromUtf8("Menüleiste"));
     setFixedHeight(pixels(main_window_size::menu_strip_height));
     for (int i = 0; i < button_count; ++i) {
         const StripButton& entry = strip_buttons[std::size_t(i)];
-        auto* button = new QWidget(this);
+        auto* button = new PictureButton(QString::fromUtf8(entry.title), this);
         button->setObjectName(QStringLiteral("menue_1"));
-        button->setAccessibleName(QString::fromUtf8(entry.title));
         button->setGeometry(pixels(entry.left), pixels(button_top), pixels(entry.width),
                             pixels(button_height));
         button->setMouseTracking(true);
         button->setFont(title_font(button->font()));
         button->installEventFilter(this);
+        // A screen reader's press opens the menu as a mouse press does.
+        connect(button, &QAbstractButton::clicked, this, [this, i] { button_pressed(i); });
         menue_1[std::size_t(i)] = button;
     }
     Image5 = new BarGrip(this);

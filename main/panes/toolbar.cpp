@@ -2,6 +2,7 @@
 
 #include "bar_grip.h"
 #include "main_window_layout.h"
+#include "picture_button.h"
 
 #include "common/icon_painter.h"
 
@@ -114,6 +115,7 @@ QLabel* button_label(QWidget& button, const QString& name, const QString& text) 
 
 Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Sym1"));
+    setAccessibleName(QStringLiteral("Symbolleiste"));
     setFixedHeight(pixels(main_window_size::toolbar_height));
     build_buttons();
     build_lines();
@@ -125,13 +127,16 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
 void Toolbar::build_buttons() {
     for (int i = 0; i < button_count; ++i) {
         const ToolButton& entry = tool_buttons[std::size_t(i)];
-        auto* button = new QWidget(this);
+        const QString tip = QString::fromUtf8(entry.tip);
+        auto* button = new PictureButton(tip, this);
         button->setObjectName(QStringLiteral("Symb"));
-        button->setToolTip(QString::fromUtf8(entry.tip));
+        button->setToolTip(tip);
         button->setGeometry(pixels(entry.left), pixels(button_top), pixels(entry.width),
                             pixels(button_height));
         button->setMouseTracking(true);
         button->installEventFilter(this);
+        // A screen reader's press; the mouse's click comes through the event filter.
+        connect(button, &QAbstractButton::clicked, this, [this, i] { emit button_clicked(i); });
         Symb[std::size_t(i)] = button;
     }
     Label1 = button_label(*Symb[2], QStringLiteral("Label1"), QStringLiteral("Öffnen"));

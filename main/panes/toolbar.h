@@ -9,10 +9,10 @@ class QLabel;
 
 namespace zr {
 
-// The toolbar Sym1: ten picture buttons Symb(0..9) with tool tips, the labels beside the first
-// two, the decorative grip Image4 and the separator lines between groups. The button under the
-// mouse gets a raised frame drawn on the panel around it, which stays until another button is
-// hovered.
+// The toolbar Sym1: ten picture buttons Symb(0..9) with tool tips, which also name them to a
+// screen reader, the labels beside the first two, the decorative grip Image4 and the separator
+// lines between groups. The button under the mouse gets a raised frame drawn on the panel
+// around it, which stays until another button is hovered.
 class Toolbar final : public QWidget {
     Q_OBJECT
 public:

@@ -76,7 +76,7 @@ Status TypeStore::register_type(const QString& extension, const QString& descrip
     if (!path)
         return path.error();
     const TypeFile file{extension, TypeFile::stored_program(program), icon_key};
-    return m_fs.write_file(*path, file.bytes());
+    return m_fs.write_file_atomic(*path, file.bytes());
 }
 
 Status TypeStore::set_icon(const QString& description, const QString& icon_key) {
@@ -84,7 +84,7 @@ Status TypeStore::set_icon(const QString& description, const QString& icon_key) 
     if (!file)
         return file.error();
     file.value().icon_key = icon_key;
-    return m_fs.write_file(*file_path(description), file->bytes());
+    return m_fs.write_file_atomic(*file_path(description), file->bytes());
 }
 
 Status TypeStore::remove(const QString& description) {

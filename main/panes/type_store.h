@@ -30,11 +30,13 @@ public:
     // The type's file; bad_file_name for a description that is no plain file name.
     Result<TypeFile> read(const QString& description) const;
 
-    // Creates or overwrites the type's file, the program stored with a trailing "\".
+    // Creates or replaces the type's file, the program stored with a trailing "\"; a file is
+    // replaced only by a complete new one, so a failure keeps the old one as it was.
     // bad_file_name, writing nothing, for a description that is no plain file name.
     Status register_type(const QString& extension, const QString& description,
                          const QString& program, const QString& icon_key);
-    // Rewrites line 3 of an existing type file; the file's error when it cannot be read.
+    // Rewrites line 3 of an existing type file in the same way; the file's error when it
+    // cannot be read or written.
     Status set_icon(const QString& description, const QString& icon_key);
     // Deletes the type's file; file_not_found when it is already gone.
     Status remove(const QString& description);

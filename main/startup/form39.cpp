@@ -30,6 +30,7 @@ Form39::Form39(ProgramState& state, Services& services, QWidget* parent)
 
     Image1->setPixmap(profile_window_picture());
     Image1->setAlignment(Qt::AlignTop);
+    ListView1->setAccessibleName(QStringLiteral("Benutzerprofil"));
     ListView1->setViewMode(QListView::IconMode);
     ListView1->setIconSize(QSize(32, 32));
     ListView1->setGridSize(QSize(96, 64));

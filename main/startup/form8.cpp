@@ -2,6 +2,8 @@
 
 #include "common/battery_source.h"
 #include "common/desktop.h"
+#include "common/dos_fs.h"
+#include "common/drive_signals.h"
 
 namespace zr {
 
@@ -23,11 +25,13 @@ Form8::Form8(const DosFs& fs, const BatterySource& battery, const Desktop& deskt
     Timer2.setInterval(1000);
     connect(&Timer2, &QTimer::timeout, this, &Form8::timer2_timer);
     Timer2.start();
+    connect(&m_fs.drive_signals(), &DriveSignals::drives_changed, this, &Form8::refresh_drives);
     refresh_drives();
 }
 
 void Form8::refresh_drives() {
     Drive1 = drive_list_entries(m_fs);
+    emit drives_changed();
 }
 
 void Form8::timer2_timer() {

@@ -45,7 +45,8 @@ public:
     SystemInformation SysInfo1;
     QTimer Timer2;
 
-    // Reads the drives again into Drive1.
+    // Reads the drives again into Drive1 and tells drives_changed. Runs by itself whenever the
+    // drive layer reports that a medium came or went.
     void refresh_drives();
     // The screen-width watch: asks for a new layout when the width differs from the one
     // remembered, always on the first tick.
@@ -53,6 +54,8 @@ public:
 
 signals:
     void layout_needed();
+    // Drive1 was read again.
+    void drives_changed();
 
 private:
     const DosFs& m_fs;

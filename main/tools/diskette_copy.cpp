@@ -21,6 +21,7 @@ namespace zr {
 namespace {
 
 const QString title = QStringLiteral("Diskette kopieren");
+const QString target_prompt = QStringLiteral("Legen Sie die Zieldiskette ein");
 const QString copy_list_name = QStringLiteral("~dcopy.tmp");
 const QString number_file_name = QStringLiteral("~zrmain.tmp");
 
@@ -51,30 +52,70 @@ void DisketteCopy::run(const QString& drive_text) {
         return;
 
     set_busy(true);
+    // The medium in the drive now may have come after the last look at the mounts.
+    m_fs.refresh_drives();
     const QChar saved_drive = m_fs.current_drive();
     const QString saved_folder = m_fs.current_directory();
     const QString saved_source_folder = m_fs.current_directory(drive[0]);
-    if (read_source(drive)) {
-        set_busy(false);
-        if (m_desktop.message_box(QStringLiteral("Legen Sie die Zieldiskette ein"), title,
-                                  MessageButtons::ok_cancel,
-                                  MessageIcon::exclamation) == MessageAnswer::ok) {
-            do {
-                set_busy(true);
-                if (write_target(drive))
-                    m_launcher.start(copy_label_command_line(drive, m_label), WindowStyle::hidden);
-                set_busy(false);
-            } while (m_desktop.message_box(
-                         QStringLiteral("Möchten Sie noch eine Kopie dieser Diskette erstellen ?"),
-                         title, MessageButtons::yes_no,
-                         MessageIcon::information) == MessageAnswer::yes);
-        }
+    const auto restore_folders = [&] {
+        (void)m_fs.change_directory(saved_source_folder);
+        (void)m_fs.change_drive(saved_drive);
+        (void)m_fs.change_directory(saved_folder);
+    };
+    const bool read = read_source(drive);
+    // Off the source before the disks are swapped: a working directory on the medium keeps
+    // the desktop from unmounting it.
+    restore_folders();
+    if (m_fs.current_drive() == drive[0].toUpper() && !m_state.program_dir.isEmpty()) {
+        (void)m_fs.change_drive(m_state.program_dir[0]);
+        (void)m_fs.change_directory(m_state.program_dir);
     }
-    clean_up();
-    (void)m_fs.change_directory(saved_source_folder);
-    (void)m_fs.change_drive(saved_drive);
-    (void)m_fs.change_directory(saved_folder);
     set_busy(false);
+    if (read)
+        write_targets(drive);
+    else
+        tell(QStringLiteral("Die Quelldiskette in Laufwerk %1 ist nicht bereit. Es wurde keine "
+                            "Kopie erstellt.")
+                 .arg(drive.toUpper()));
+    set_busy(true);
+    clean_up();
+    restore_folders();
+    set_busy(false);
+}
+
+// Yes to another copy writes the next target at once; a target that was not ready is asked
+// for again.
+void DisketteCopy::write_targets(const QString& drive) {
+    bool ask_for_target = true;
+    while (!ask_for_target ||
+           m_desktop.message_box(target_prompt, title, MessageButtons::ok_cancel,
+                                 MessageIcon::exclamation) == MessageAnswer::ok) {
+        set_busy(true);
+        m_fs.refresh_drives();
+        const Written written = write_target(drive);
+        if (written == Written::whole)
+            m_launcher.start(copy_label_command_line(drive, m_label), WindowStyle::hidden);
+        set_busy(false);
+        if (written == Written::nothing) {
+            tell(QStringLiteral("Die Zieldiskette in Laufwerk %1 ist nicht bereit. Es wurde "
+                                "nichts geschrieben.")
+                     .arg(drive.toUpper()));
+        } else if (written == Written::partly) {
+            tell(QStringLiteral("Die Zieldiskette in Laufwerk %1 ist nicht mehr bereit. Die "
+                                "Kopie ist unvollständig.")
+                     .arg(drive.toUpper()));
+        } else if (m_desktop.message_box(
+                       QStringLiteral("Möchten Sie noch eine Kopie dieser Diskette erstellen ?"),
+                       title, MessageButtons::yes_no,
+                       MessageIcon::information) != MessageAnswer::yes) {
+            return;
+        }
+        ask_for_target = written != Written::whole;
+    }
+}
+
+void DisketteCopy::tell(const QString& text) {
+    (void)m_desktop.message_box(text, title, MessageButtons::ok, MessageIcon::exclamation);
 }
 
 // A drive that cannot be made current is never read: the walk would go through the drive
@@ -113,7 +154,8 @@ bool DisketteCopy::read_source(const QString& drive) {
     }
     (void)m_fs.write_file(work_path(copy_list_name), data_file_bytes(lines));
     (void)m_fs.remove_file(work_path(number_file_name));
-    return true;
+    // A disk pulled while it was read leaves gaps that no target may get as a copy.
+    return m_fs.drive_ready(drive[0]);
 }
 
 // The counter's text as the system writes it into "~zrmain.tmp" on its way to a name; a file
@@ -126,7 +168,11 @@ QString DisketteCopy::number_text(int n) {
     return text;
 }
 
-bool DisketteCopy::write_target(const QString& drive) {
+DisketteCopy::Written DisketteCopy::write_target(const QString& drive) {
+    bool wrote = false;
+    const auto broken_off = [&] { return wrote ? Written::partly : Written::nothing; };
+    if (!m_fs.drive_ready(drive[0]))
+        return Written::nothing;
     for (const Pair& pair : copy_list()) {
         const std::optional<QString> target = DisketteCopyList::target_path(
             pair.path, drive, m_fs.full_path(m_state.program_dir).value_or(QString()));
@@ -134,7 +180,7 @@ bool DisketteCopy::write_target(const QString& drive) {
             continue;
         // A pulled disk leaves its folder behind or none at all; neither may take the files.
         if (!m_fs.drive_ready(drive[0]))
-            return false;
+            return broken_off();
         // A link on the target disk would take the file somewhere else.
         const QStringList folders = DisketteCopyList::folders_of(*target);
         if (std::all_of(folders.cbegin(), folders.cend(), [this](const QString& folder) {
@@ -143,8 +189,9 @@ bool DisketteCopy::write_target(const QString& drive) {
                 return made && !made->is_link && (made->attributes & attr::directory);
             }))
             (void)m_fs.copy_file(work_path(pair.work_file), *target);
+        wrote = true;
     }
-    return m_fs.drive_ready(drive[0]);
+    return m_fs.drive_ready(drive[0]) ? Written::whole : broken_off();
 }
 
 void DisketteCopy::clean_up() {

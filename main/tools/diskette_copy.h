@@ -22,7 +22,9 @@ public:
     // The work once the dialog has gone; drive_text is the chosen entry of the drive list
     // ("a: [DATEN]"). A text that names no removable drive does nothing. Whatever way the
     // run ends after the source was asked for, the work files are gone and the current
-    // folder is the one from before.
+    // folder is the one from before. A source that is not ready, or goes while it is read,
+    // is named and nothing is written; a target that is not ready is named and asked for
+    // again, and another copy is offered only after a copy that was written whole.
     void run(const QString& drive_text);
 
     // Whether a name is one of the numbered work files, "~vqd" + digits + ".tmp".
@@ -31,9 +33,13 @@ public:
 private:
     using Pair = DisketteCopyList::Pair;
 
+    enum class Written { whole, nothing, partly };
+
+    // False when the drive was not ready, or went before everything was read.
     bool read_source(const QString& drive);
-    // False when the drive was not ready and nothing was written.
-    bool write_target(const QString& drive);
+    void write_targets(const QString& drive);
+    Written write_target(const QString& drive);
+    void tell(const QString& text);
     void clean_up();
     QList<Pair> copy_list() const;
     QString work_path(const QString& name) const;

@@ -36,6 +36,9 @@ void DriveTools::copy_disk() {
                 .run(drive);
         },
         m_parent);
+    QObject::connect(&m_data, &Form8::drives_changed, &dialog, [this, &dialog] {
+        dialog.set_drives(removable_drive_texts(m_services.fs, m_data.Drive1));
+    });
     m_services.desktop.show_modal(dialog);
     dialog.hide();
     m_copying = false;

@@ -30,6 +30,7 @@ Form17::Form17(const QStringList& drives,
     Label2->setGeometry(10, 146, 276, 18);
     Text1->setGeometry(10, 168, 276, 24);
     Label1->setBuddy(List1);
+    List1->setAccessibleName(QStringLiteral("Laufwerk"));
     Label2->setBuddy(Text1);
     Command1->setGeometry(298, 32, 96, 26);
     Command2->setGeometry(298, 64, 96, 26);

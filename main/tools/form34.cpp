@@ -30,12 +30,14 @@ Form34::Form34(const QStringList& drives, std::function<void(const QString&)> co
     List1->setParent(page);
     Label2->setParent(page);
     TabStrip1->addTab(page, QStringLiteral("Allgemein"));
+    TabStrip1->setAccessibleName(QStringLiteral("Allgemein"));
     TabStrip1->setGeometry(8, 8, 300, 226);
     Label1->setGeometry(10, 10, 276, 18);
     List1->setGeometry(10, 32, 276, 104);
     Label2->setGeometry(10, 144, 276, 40);
     Label2->setWordWrap(true);
     Label1->setBuddy(List1);
+    List1->setAccessibleName(QStringLiteral("Laufwerk"));
     Command1->setGeometry(318, 30, 96, 26);
     Command2->setGeometry(318, 62, 96, 26);
     setFixedSize(424, 242);
@@ -46,6 +48,19 @@ Form34::Form34(const QStringList& drives, std::function<void(const QString&)> co
 
     connect(Command1, &QPushButton::clicked, this, &Form34::command1_click);
     connect(Command2, &QPushButton::clicked, this, &Form34::reject);
+}
+
+void Form34::set_drives(const QStringList& drives) {
+    const QListWidgetItem* chosen = List1->currentItem();
+    const QString chosen_drive =
+        chosen && chosen->isSelected() ? chosen->text().left(2) : QString();
+    List1->clear();
+    List1->addItems(drives);
+    if (chosen_drive.isEmpty())
+        return;
+    for (int row = 0; row < List1->count(); ++row)
+        if (List1->item(row)->text().startsWith(chosen_drive))
+            List1->setCurrentRow(row);
 }
 
 void Form34::command1_click() {

@@ -29,6 +29,9 @@ public:
 
     // Does nothing while no drive is chosen.
     void command1_click();
+    // Lists the removable drives anew, as media come and go while the dialog is open; the
+    // chosen drive stays chosen while it is listed.
+    void set_drives(const QStringList& drives);
 
 private:
     std::function<void(const QString&)> m_copy;

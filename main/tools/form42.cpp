@@ -34,6 +34,7 @@ Form42::Form42(const QStringList& drives, std::function<void(const QString&, boo
                              static_cast<QWidget*>(Check1), static_cast<QWidget*>(Label2)})
         control->setParent(page);
     TabStrip1->addTab(page, QStringLiteral("Allgemein"));
+    TabStrip1->setAccessibleName(QStringLiteral("Allgemein"));
     TabStrip1->setGeometry(8, 8, 300, 246);
     Label1->setGeometry(10, 10, 276, 18);
     List1->setGeometry(10, 32, 276, 104);
@@ -41,6 +42,7 @@ Form42::Form42(const QStringList& drives, std::function<void(const QString&, boo
     Label2->setGeometry(10, 170, 276, 40);
     Label2->setWordWrap(true);
     Label1->setBuddy(List1);
+    List1->setAccessibleName(QStringLiteral("Laufwerk"));
     Command1->setGeometry(318, 30, 96, 26);
     Command2->setGeometry(318, 62, 96, 26);
     setFixedSize(424, 262);

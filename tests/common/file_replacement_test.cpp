@@ -222,5 +222,35 @@ TEST_F(FileReplacementTest, OnlyACompleteCommitReplacesTheFile) {
               ErrorCode::path_not_found);
 }
 
+TEST_F(FileReplacementTest, ASaveGoesThroughLinksToTheFileTheyLeadToAndKeepsThem) {
+    m_drives.make_folder("C:\\d\\echt");
+    m_drives.make_file("C:\\d\\echt\\f.txt", "alt");
+    m_drives.make_link("C:\\d\\absolut", m_drives.host("C:\\d\\echt\\f.txt"));
+    m_drives.make_link("C:\\d\\relativ", "echt/../absolut");
+    m_drives.make_link("C:\\d\\ins-leere", "echt/neu.txt");
+    m_drives.make_link("C:\\d\\kreis-a", "kreis-b");
+    m_drives.make_link("C:\\d\\kreis-b", "kreis-a");
+    m_drives.make_fifo("C:\\d\\echt\\rohr");
+    m_drives.make_link("C:\\d\\zum-rohr", "echt/rohr");
+    const QStringList names = names_in(m_drives.host("C:\\d"));
+
+    ASSERT_TRUE(fs().save_file("C:\\d\\relativ", "neu"));
+    EXPECT_EQ(m_drives.content("C:\\d\\echt\\f.txt"), "neu");
+    ASSERT_TRUE(fs().save_file("C:\\d\\ins-leere", "angelegt"));
+    EXPECT_EQ(m_drives.content("C:\\d\\echt\\neu.txt"), "angelegt");
+    EXPECT_EQ(fs().save_file("C:\\d\\kreis-a", "x").error(), ErrorCode::path_access);
+    EXPECT_EQ(fs().save_file("C:\\d\\zum-rohr", "x").error(), ErrorCode::path_access)
+        << "never opened, so nothing waits for a reader";
+
+    EXPECT_EQ(names_in(m_drives.host("C:\\d")), names) << "every link stays a link";
+    for (const QString& link : names) {
+        if (link != "echt") {
+            EXPECT_TRUE(S_ISLNK(host_stat(m_drives.host("C:\\d\\" + link)).st_mode))
+                << link.toStdString();
+        }
+    }
+    EXPECT_EQ(names_in(m_drives.host("C:\\d\\echt")), (QStringList{"f.txt", "neu.txt", "rohr"}));
+}
+
 } // namespace
 } // namespace zr

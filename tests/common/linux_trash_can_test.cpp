@@ -1,7 +1,7 @@
 #include "common/linux_trash_can.h"
 
 #include "tests/main/fileops/host_tree.h"
-#include "tests/support/tmpfs_mount.h"
+#include "tests/support/small_tmpfs.h"
 #include "tests/support/trash_cli.h"
 
 #include <QDir>
@@ -174,9 +174,9 @@ TEST_F(LinuxTrashCanTest, AnotherFileSystemUsesTheTrashOfItsTopDirectory) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shared_trash);
         ASSERT_TRUE(QDir().mkpath(top));
-        test::TmpfsMount mount(top);
+        test::SmallTmpfs mount(top);
         if (!mount.mounted())
-            GTEST_SKIP() << test::TmpfsMount::skip_reason;
+            GTEST_SKIP() << mount.reason().toStdString();
         const QString sticky_elsewhere = top + "/anderswo";
         if (QByteArray(c.shared_trash) == "sticky" || QByteArray(c.shared_trash) == "not sticky") {
             ASSERT_TRUE(QDir().mkpath(shared));
@@ -202,9 +202,9 @@ TEST_F(LinuxTrashCanTest, AnotherFileSystemUsesTheTrashOfItsTopDirectory) {
 TEST_F(LinuxTrashCanTest, WithoutAUsableTopDirectoryTrashTheEntryStays) {
     const QString top = work() + "/Laufwerk";
     ASSERT_TRUE(QDir().mkpath(top));
-    test::TmpfsMount mount(top);
+    test::SmallTmpfs mount(top);
     if (!mount.mounted())
-        GTEST_SKIP() << test::TmpfsMount::skip_reason;
+        GTEST_SKIP() << mount.reason().toStdString();
     make_file(top + "/a.txt", "bleibt");
     make_file(top + "/fremd/x", "fremd");
     // The own trash is a link: nothing is written through it.
@@ -226,9 +226,9 @@ TEST_F(LinuxTrashCanTest, AMountPointOrAFolderHoldingOneHasNoTrash) {
     const QString holder = work() + "/Halter";
     ASSERT_TRUE(QDir().mkpath(holder + "/Stick"));
     make_file(holder + "/eigen.txt");
-    test::TmpfsMount mount(holder + "/Stick");
+    test::SmallTmpfs mount(holder + "/Stick");
     if (!mount.mounted())
-        GTEST_SKIP() << test::TmpfsMount::skip_reason;
+        GTEST_SKIP() << mount.reason().toStdString();
     make_file(holder + "/Stick/fremd.txt");
     for (const QString& entry : {holder, holder + "/Stick"}) {
         EXPECT_FALSE(m_trash.trash_folder_for(entry)) << entry.toStdString();
@@ -242,7 +242,7 @@ TEST_F(LinuxTrashCanTest, TrashCliListsAndRestoresWhatWeTrashed) {
         GTEST_SKIP() << test::TrashCli::skip_reason;
     const QString top = work() + "/Laufwerk";
     ASSERT_TRUE(QDir().mkpath(top));
-    test::TmpfsMount mount(top);
+    test::SmallTmpfs mount(top);
     const QString long_name = QString(251, u'n') + ".txt";
     QStringList folders{work() + "/Heim"};
     if (mount.mounted())
@@ -274,7 +274,7 @@ TEST_F(LinuxTrashCanTest, TrashCliListsAndRestoresWhatWeTrashed) {
         EXPECT_EQ(peer.list(folder), QStringList{});
     }
     if (!mount.mounted())
-        GTEST_SKIP() << "home trash checked; " << test::TmpfsMount::skip_reason;
+        GTEST_SKIP() << "home trash checked; " << mount.reason().toStdString();
 }
 
 } // namespace zr

@@ -4,13 +4,21 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 namespace zr::test {
 
+namespace {
+
+constexpr unsigned long mount_flags = MS_NOSUID | MS_NODEV;
+
+} // namespace
+
 SmallTmpfs::SmallTmpfs(const QString& host_folder, const QString& options)
     : m_folder(host_folder), m_options(options) {
-    if (mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+    if (mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", mount_flags,
               m_options.toUtf8().constData()) == 0)
         m_mounted = true;
     else
@@ -26,10 +34,29 @@ SmallTmpfs::~SmallTmpfs() {
         umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
 }
 
-bool SmallTmpfs::make_read_only() {
-    return m_mounted && mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs",
-                              MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+bool SmallTmpfs::set_read_only(bool read_only) {
+    const unsigned long flags = MS_REMOUNT | mount_flags | (read_only ? MS_RDONLY : 0);
+    return m_mounted && mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", flags,
                               m_options.toUtf8().constData()) == 0;
+}
+
+bool SmallTmpfs::fill(const QString& name, std::int64_t room_left) const {
+    if (!m_mounted)
+        return false;
+    const QByteArray path = QFile::encodeName(m_folder + u'/' + name);
+    const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    constexpr std::int64_t page = 4096;
+    const QByteArray block(page, 'f');
+    std::int64_t size = 0;
+    while (write(fd, block.constData(), block.size()) == block.size())
+        size += page;
+    const bool full = errno == ENOSPC;
+    const std::int64_t given_back = (room_left + page - 1) / page * page;
+    const bool done = full && given_back <= size && ftruncate(fd, size - given_back) == 0;
+    close(fd);
+    return done;
 }
 
 } // namespace zr::test

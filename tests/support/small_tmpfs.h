@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace zr::test {
 
 // A small tmpfs mounted on a host folder while the object lives, for real faults: a full disk,
@@ -17,8 +19,11 @@ public:
     bool mounted() const { return m_mounted; }
     // Why it is not mounted.
     QString reason() const { return m_reason; }
-    // Makes the file system read-only from now on; false when that fails.
-    bool make_read_only();
+    // Mounts the file system read-only from now on, or writable again; false when that fails.
+    bool set_read_only(bool read_only);
+    // Fills the file system with a file of that name (relative to the folder) until it is
+    // full, then gives back room_left bytes, rounded up to whole pages; false when that fails.
+    bool fill(const QString& name, std::int64_t room_left = 0) const;
 
 private:
     QString m_folder;

@@ -10,13 +10,16 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <ftw.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -154,6 +157,22 @@ void TempDrives::make_link(const QString& dos_path, const QString& target) {
 void TempDrives::make_fifo(const QString& dos_path) {
     if (mkfifo(native(host(dos_path)).constData(), 0644) != 0)
         ADD_FAILURE() << "cannot make FIFO " << dos_path.toStdString();
+}
+
+void TempDrives::make_socket(const QString& dos_path) {
+    const QByteArray path = native(host(dos_path));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool fits = std::size_t(path.size()) < sizeof address.sun_path;
+    if (fits)
+        std::copy(path.begin(), path.end(), address.sun_path);
+    // A socket file stays when its descriptor closes.
+    if (fd < 0 || !fits ||
+        bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        ADD_FAILURE() << "cannot make socket " << dos_path.toStdString();
+    if (fd >= 0)
+        close(fd);
 }
 
 void TempDrives::make_host_file(const QString& dos_folder, const QByteArray& raw_name) {

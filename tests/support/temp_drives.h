@@ -67,6 +67,8 @@ public:
     // A symbolic link at dos_path pointing at target (a host path, or relative text).
     void make_link(const QString& dos_path, const QString& target);
     void make_fifo(const QString& dos_path);
+    // A Unix socket bound to that path, its descriptor closed again.
+    void make_socket(const QString& dos_path);
     // A file whose host name the DOS side cannot express (raw bytes), in a DOS folder.
     void make_host_file(const QString& dos_folder, const QByteArray& raw_name);
     QByteArray content(const QString& dos_path) const;

@@ -73,14 +73,20 @@ settings="$home/.config/Zonderel/Zonderel 4.1.ini"
 check test "$(head -1 "$work/zrmain.ran")" = "$program_dir"
 check cmp -s "$log" "$program_dir/ST5UNST.LOG"
 if [ -f "$prefix/share/zonderel/Zonderel.hlp" ]; then check cmp -s "$prefix/share/zonderel/Zonderel.hlp" "$program_dir/Zonderel.hlp"; fi
-dos_dir="C:$(printf '%s' "$program_dir" | tr '/' '\\')"
-check test "$(cat "$settings")" = "$(printf '[boot]\ndir=%s' "$dos_dir")"
+# Without a [drives] section C: is the home folder.
+check test "$(cat "$settings")" = "$(printf '[boot]\ndir=C:\\.local\\share\\Zonderel')"
 
-# A dir already set stays, and so does every other line.
+# A dir already set stays while it names a folder, and so does every other line.
+mkdir -p "$home/Zonderel"
 printf '[themes]\ncurrent=3\n\n[BOOT]\nDir=C:\\Zonderel\n' > "$settings"
 cp "$settings" "$work/settings.before"
 run_launcher "$prefix/bin/zonderel" "$home"
 check cmp -s "$settings" "$work/settings.before"
+
+# A dir that names no folder any more is written anew in its place.
+printf '[BOOT]\nDir=C:\\home\\anna\\.local\\share\\Zonderel\\\nwindir=C:\\Windows\n' > "$settings"
+run_launcher "$prefix/bin/zonderel" "$home"
+check test "$(cat "$settings")" = "$(printf '[BOOT]\ndir=C:\\.local\\share\\Zonderel\nwindir=C:\\Windows')"
 
 # A drive map of the settings decides the letter; [boot] gets the value at its end.
 data_home="$work/daten"

@@ -33,6 +33,8 @@ Form7::Form7(ArchiveContext& context, const QString& archive_path, QWidget* pare
         n.widget->setObjectName(QString::fromLatin1(n.name));
 
     List1->setSelectionMode(QAbstractItemView::MultiSelection);
+    Text1->setAccessibleName(QStringLiteral("Entpacken nach"));
+    List1->setAccessibleName(QStringLiteral("Dateien im Archiv"));
     Label1->setGeometry(12, 12, 300, 18);
     Text1->setGeometry(12, 32, 300, 24);
     List1->setGeometry(12, 66, 300, 210);

@@ -59,6 +59,10 @@ Form56::Form56(DosFs& fs, Desktop& desktop, QWidget* parent)
     for (const auto& n : names)
         n.object->setObjectName(QString::fromLatin1(n.name));
 
+    Text1->setAccessibleName(QStringLiteral("Erste Datei"));
+    Text2->setAccessibleName(QStringLiteral("Zweite Datei"));
+    RichTextBox1->setAccessibleName(QStringLiteral("Abweichende Zeilen der ersten Datei"));
+    RichTextBox2->setAccessibleName(QStringLiteral("Abweichende Zeilen der zweiten Datei"));
     Command3->setDefault(true);
     for (QPushButton* button : {Command1, Command2, Command4, Command5})
         button->setAutoDefault(false);

@@ -71,6 +71,7 @@ void Form23::build_controls() {
     Label1->setBuddy(drvList);
     txtSearchSpec->setText(QStringLiteral("*.*"));
     TabStrip1->addTab(criteria, QStringLiteral("Allgemein"));
+    TabStrip1->setAccessibleName(QStringLiteral("Allgemein"));
 
     cmdSearch->setDefault(true);
     cmdExit->setAutoDefault(false);
@@ -85,6 +86,7 @@ void Form23::build_controls() {
     top->addLayout(buttons);
 
     ListView1->setModel(&m_results);
+    ListView1->setAccessibleName(QStringLiteral("Gefundene Dateien"));
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);

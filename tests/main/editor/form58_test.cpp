@@ -355,12 +355,18 @@ TEST_F(Form58Test, AFailedSaveKeepsTheChangedFlagAndTheWindow) {
     EXPECT_FALSE(editor.save());
     EXPECT_EQ(editor.Changes->text(), "1");
     EXPECT_EQ(content("fest.txt"), "alt");
-    EXPECT_TRUE(m_desktop.messages().isEmpty());
+    const QString said = QString::fromUtf8("Die Datei C:\\Daten\\fest.txt konnte nicht gespeichert "
+                                           "werden.\n\nDie Datei ist schreibgeschützt.");
+    ASSERT_EQ(m_desktop.messages().size(), 1);
+    EXPECT_EQ(m_desktop.messages()[0].text, said);
+    EXPECT_EQ(m_desktop.messages()[0].title, "Bearbeiten");
+    EXPECT_EQ(m_desktop.messages()[0].icon, MessageIcon::critical);
     EXPECT_EQ(m_desktop.busy_depth(), 0);
 
     m_desktop.answer_messages({MessageAnswer::yes});
     EXPECT_FALSE(close(editor));
-    EXPECT_EQ(m_desktop.messages().size(), 1);
+    ASSERT_EQ(m_desktop.messages().size(), 3);
+    EXPECT_EQ(m_desktop.messages()[2].text, said);
     m_desktop.answer_messages({MessageAnswer::no});
     EXPECT_TRUE(close(editor));
     EXPECT_EQ(content("fest.txt"), "alt");

@@ -10,6 +10,7 @@
 #include "tests/support/fixed_battery.h"
 #include "tests/support/recording_launcher.h"
 #include "tests/support/scripted_desktop.h"
+#include "tests/support/small_tmpfs.h"
 #include "tests/support/temp_drives.h"
 
 #include "common/linux_dos_fs.h"
@@ -194,6 +195,64 @@ TEST_F(CopyCommandTest, RetryThroughTheErrorDialogAnsweredOneThenZero) {
     EXPECT_EQ(tree("C:\\Quelle").size(), 5);
     EXPECT_EQ(m_listed, both_panes_listed);
     EXPECT_EQ(m_desktop.busy_depth(), 0);
+}
+
+TEST_F(CopyCommandTest, WhatAFolderCopyLeftBehindIsNamedOnceAtTheEnd) {
+    m_drives.make_folder("C:\\Quelle\\Ordner");
+    m_drives.make_file("C:\\Quelle\\Ordner\\gut.txt", "G");
+    m_drives.make_fifo("C:\\Quelle\\Ordner\\rohr");
+    m_drives.make_socket("C:\\Quelle\\Ordner\\sockel");
+    m_selected[0] = {"Ordner", "a.txt"};
+    copy_command(m_context);
+
+    EXPECT_TRUE(m_error_headings.isEmpty()) << "no error dialog for the files of a folder";
+    EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"Ordner", "Ordner/gut.txt", "Sub", "a.txt", "f.txt"}));
+    EXPECT_EQ(m_listed, both_panes_listed);
+    ASSERT_EQ(m_desktop.messages().size(), 1);
+    const test::ScriptedDesktop::Message& said = m_desktop.messages()[0];
+    EXPECT_EQ(said.text, QString::fromUtf8("2 Dateien wurden nicht kopiert:\n\n"
+                                           "C:\\Quelle\\Ordner\\rohr (keine gewöhnliche Datei)\n"
+                                           "C:\\Quelle\\Ordner\\sockel (keine gewöhnliche Datei)"));
+    EXPECT_EQ(said.title, "Kopieren");
+    EXPECT_EQ(said.buttons, MessageButtons::ok);
+    EXPECT_EQ(said.icon, MessageIcon::exclamation);
+
+    // A pass that left nothing behind says nothing.
+    m_selected[0] = {"b.txt"};
+    copy_command(m_context);
+    EXPECT_EQ(m_desktop.messages().size(), 1);
+}
+
+TEST_F(CopyCommandTest, AFolderCopyOntoAFullDiskSaysHowManyFilesWereNotCopied) {
+    const QString stick = m_drives.add_drive(u'E');
+    const test::SmallTmpfs tmpfs(stick);
+    if (!tmpfs.mounted())
+        GTEST_SKIP() << tmpfs.reason().toStdString();
+    m_drives.fs().refresh_drives();
+    m_drives.make_folder("C:\\Quelle\\Ordner");
+    for (int i = 1; i <= 8; ++i)
+        m_drives.make_file(
+            {.path = QString("C:\\Quelle\\Ordner\\teil%1.bin").arg(i), .size = 200 * 1024});
+    m_selected[0] = {"Ordner"};
+    m_typed = "E:\\";
+    copy_command(m_context);
+
+    EXPECT_TRUE(m_error_headings.isEmpty());
+    const QStringList copied = test::host_tree(stick + "/Ordner");
+    ASSERT_FALSE(copied.isEmpty());
+    ASSERT_LT(copied.size(), 8);
+    for (const QString& name : copied)
+        EXPECT_EQ(m_drives.content("E:\\Ordner\\" + name),
+                  m_drives.content("C:\\Quelle\\Ordner\\" + name))
+            << "no part of a file is left";
+    ASSERT_EQ(m_desktop.messages().size(), 1);
+    const QString text = m_desktop.messages()[0].text;
+    EXPECT_TRUE(
+        text.startsWith(QString("%1 Dateien wurden nicht kopiert:\n\n").arg(8 - copied.size())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("teil8.bin (Datenträger ist voll)")))
+        << text.toStdString();
+    EXPECT_EQ(tree("C:\\Quelle\\Ordner").size(), 8) << "the source stays";
 }
 
 TEST_F(CopyCommandTest, ADropCopiesIntoTheFolderUnderThePointerOrElseIntoThePanesFolder) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zr {
@@ -74,9 +75,17 @@ protected:
 
     void run(const QStringList& names, const QString& destination, bool move = false,
              const QString& source = "C:\\S\\") {
-        CopyPass(m_state, m_drives.fs(), m_desktop, m_progress)
-            .run({names, source, destination, move});
+        CopyPass pass(m_state, m_drives.fs(), m_desktop, m_progress);
+        pass.run({names, source, destination, move});
+        m_left_behind = pass.left_behind();
         EXPECT_EQ(m_desktop.busy_depth(), 0);
+    }
+    // What the last run's folder copies left behind, as path and reason.
+    QList<QPair<QString, QString>> left_behind() const {
+        QList<QPair<QString, QString>> left;
+        for (const LeftBehind& entry : m_left_behind)
+            left.append({entry.path, entry.reason});
+        return left;
     }
     QStringList tree(const QString& dos_folder) {
         return test::host_tree(dos_folder.size() == 3 ? m_drives.root(dos_folder[0])
@@ -87,6 +96,7 @@ protected:
     test::ScriptedDesktop m_desktop;
     ProgramState m_state;
     RecordingProgress m_progress{m_state};
+    QList<LeftBehind> m_left_behind;
 };
 
 } // namespace
@@ -325,6 +335,7 @@ TEST_F(CopyPassTest, SpecialFilesAreNeverOpened) {
 
     EXPECT_EQ(m_progress.codes, (QList<int>{75, 75})); // the FIFO, and z.txt onto a FIFO
     EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"Ordner", "Ordner/x.txt", "z.txt"}));
+    EXPECT_EQ(left_behind().size(), 1) << "only the folder's FIFO, which the dialog never named";
     EXPECT_TRUE(m_drives.host_exists("C:\\S\\rohr"));
     EXPECT_EQ(m_drives.content("C:\\S\\z.txt"), "Z");
 }
@@ -356,6 +367,7 @@ TEST_F(CopyPassTest, AWalkFailureSkipsTheItemAndGoesOn) {
     EXPECT_EQ(tree("D:\\Ziel"),
               (QStringList{"Ordner", "Ordner/C", "Ordner/C/c.txt", "Ordner/p.txt", "z.txt"}));
     EXPECT_TRUE(m_progress.codes.isEmpty());
+    EXPECT_TRUE(left_behind().isEmpty()) << "what vanished from the source is not left behind";
 }
 
 TEST_F(CopyPassTest, ABadDestinationFailsEveryEntryAndChangesNothing) {
@@ -472,7 +484,7 @@ TEST_F(CopyPassTest, OnAReadOnlyMediumEveryEntryFailsWithItsCode) {
         GTEST_SKIP() << tmpfs.reason().toStdString();
     m_drives.make_folder("E:\\Da");
     m_drives.make_file("E:\\Da\\a.txt", "alt");
-    ASSERT_TRUE(tmpfs.make_read_only());
+    ASSERT_TRUE(tmpfs.set_read_only(true));
     m_drives.make_file("C:\\S\\a.txt", "A");
     m_drives.make_file("C:\\S\\b.txt", "B");
     m_drives.make_folder("C:\\S\\Ordner");
@@ -487,6 +499,123 @@ TEST_F(CopyPassTest, OnAReadOnlyMediumEveryEntryFailsWithItsCode) {
     EXPECT_EQ(test::host_tree(folder), (QStringList{"Da", "Da/a.txt"}));
     EXPECT_EQ(m_drives.content("E:\\Da\\a.txt"), "alt");
     EXPECT_EQ(tree("C:\\S"), (QStringList{"Ordner", "Ordner/o.txt", "a.txt", "b.txt"}));
+}
+
+TEST_F(CopyPassTest, SpecialFilesAndNamesTheLayerRefusesInAFolderAreLeftBehindAndNamed) {
+    m_drives.make_folder("C:\\S\\Ordner\\Tief");
+    m_drives.make_file("C:\\S\\Ordner\\gut.txt", "G");
+    m_drives.make_fifo("C:\\S\\Ordner\\rohr");
+    m_drives.make_socket("C:\\S\\Ordner\\Tief\\sockel");
+    m_drives.make_host_file("C:\\S\\Ordner\\Tief", "mit\\strich");
+    m_drives.make_file("C:\\S\\z.txt", "Z");
+
+    run({"Ordner", "z.txt"}, "D:\\Ziel");
+
+    EXPECT_TRUE(m_progress.codes.isEmpty()) << "silent while the pass goes on";
+    // The folder on the way to the socket is made all the same.
+    EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"Ordner", "Ordner/Tief", "Ordner/gut.txt", "z.txt"}));
+    const QString special = QString::fromUtf8("keine gewöhnliche Datei");
+    EXPECT_EQ(left_behind(), (QList<QPair<QString, QString>>{
+                                 {"C:\\S\\Ordner\\Tief\\mit\\strich", "Ungültiger Dateiname"},
+                                 {"C:\\S\\Ordner\\Tief\\sockel", special},
+                                 {"C:\\S\\Ordner\\rohr", special}}));
+    EXPECT_TRUE(m_drives.host_exists("C:\\S\\Ordner\\rohr"));
+
+    // The list belongs to one pass.
+    run({"z.txt"}, "D:\\Ziel");
+    EXPECT_TRUE(left_behind().isEmpty());
+}
+
+TEST_F(CopyPassTest, AFolderTheWalkCannotReadIsLeftBehindWithAllItHolds) {
+    m_drives.make_folder("C:\\S\\Ordner\\Geheim");
+    m_drives.make_file("C:\\S\\Ordner\\Geheim\\g.txt", "G");
+    m_drives.make_file("C:\\S\\Ordner\\offen.txt", "O");
+    const QByteArray secret = QFile::encodeName(m_drives.host("C:\\S\\Ordner\\Geheim"));
+    ASSERT_EQ(chmod(secret.constData(), 0), 0);
+    // Root reads every folder, so the pass runs as nobody in a child process.
+    ASSERT_EQ(chmod(QFile::encodeName(m_drives.base()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(m_drives.host("D:\\Ziel")).constData(), 0777), 0);
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        CopyPass pass(m_state, m_drives.fs(), m_desktop, m_progress);
+        pass.run({{"Ordner"}, "C:\\S\\", "D:\\Ziel", false});
+        QByteArray said;
+        for (const LeftBehind& entry : pass.left_behind())
+            said +=
+                (entry.path + u'|' + entry.reason + u'|' + QString::number(entry.folder) + u'\n')
+                    .toUtf8();
+        const bool written =
+            write(channel[1], said.constData(), size_t(said.size())) == said.size();
+        _exit(written ? 0 : 3);
+    }
+    close(channel[1]);
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, got);
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    chmod(secret.constData(), 0755);
+
+    EXPECT_EQ(
+        QString::fromUtf8(said),
+        QString::fromUtf8("C:\\S\\Ordner\\Geheim|Ordner nicht lesbar: Zugriff verweigert|1\n"));
+    EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"Ordner", "Ordner/offen.txt"}));
+}
+
+TEST_F(CopyPassTest, AFolderCopyOntoAFullDiskGoesOnAndCollectsWhatDidNotFit) {
+    const QString folder = m_drives.add_drive(u'E');
+    const test::SmallTmpfs tmpfs(folder);
+    if (!tmpfs.mounted())
+        GTEST_SKIP() << tmpfs.reason().toStdString();
+    m_drives.make_folder("C:\\S\\Ordner\\Sub");
+    m_drives.make_file("C:\\S\\Ordner\\Sub\\tief.txt", "T");
+    m_drives.make_file({.path = "C:\\S\\Ordner\\gross.bin", .size = 900 * 1024});
+    m_drives.make_file("C:\\S\\Ordner\\klein.txt", "K");
+    m_drives.make_file({.path = "C:\\S\\Ordner\\mittel.bin", .size = 300 * 1024});
+    const QStringList source = tree("C:\\S");
+
+    run({"Ordner"}, "E:\\", true);
+
+    EXPECT_TRUE(m_progress.codes.isEmpty());
+    EXPECT_EQ(left_behind(),
+              (QList<QPair<QString, QString>>{
+                  {"C:\\S\\Ordner\\mittel.bin", QString::fromUtf8("Datenträger ist voll")}}));
+    EXPECT_EQ(test::host_tree(folder), (QStringList{"Ordner", "Ordner/Sub", "Ordner/Sub/tief.txt",
+                                                    "Ordner/gross.bin", "Ordner/klein.txt"}))
+        << "no part of the file that did not fit";
+    EXPECT_EQ(m_drives.content("E:\\Ordner\\gross.bin"),
+              m_drives.content("C:\\S\\Ordner\\gross.bin"));
+    EXPECT_EQ(tree("C:\\S"), source);
+}
+
+TEST_F(CopyPassTest, FilesOfAFolderThatCouldNotBeMadeAreLeftBehindForTheFoldersReason) {
+    const QString folder = m_drives.add_drive(u'E');
+    // The root, Ordner, B and y.txt take every inode there is.
+    const test::SmallTmpfs tmpfs(folder, "size=1m,nr_inodes=4");
+    if (!tmpfs.mounted())
+        GTEST_SKIP() << tmpfs.reason().toStdString();
+    for (const char* path :
+         {"C:\\S\\Ordner\\A\\x.txt", "C:\\S\\Ordner\\B\\y.txt", "C:\\S\\Ordner\\z.txt"}) {
+        m_drives.make_folder(QString(path).left(QString(path).lastIndexOf(u'\\')));
+        m_drives.make_file(path, "x");
+    }
+
+    run({"Ordner"}, "E:\\");
+
+    const QString full = QString::fromUtf8("Datenträger ist voll");
+    EXPECT_EQ(left_behind(), (QList<QPair<QString, QString>>{{"C:\\S\\Ordner\\A\\x.txt", full},
+                                                             {"C:\\S\\Ordner\\z.txt", full}}));
+    EXPECT_EQ(test::host_tree(folder), (QStringList{"Ordner", "Ordner/B", "Ordner/B/y.txt"}));
 }
 
 TEST_F(CopyPassTest, RefillingListsBothPanesAndReturnsToTheActivePane) {

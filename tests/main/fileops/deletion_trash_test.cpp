@@ -5,8 +5,8 @@
 #include "tests/main/fileops/host_tree.h"
 #include "tests/support/fixed_battery.h"
 #include "tests/support/scripted_desktop.h"
+#include "tests/support/small_tmpfs.h"
 #include "tests/support/temp_drives.h"
-#include "tests/support/tmpfs_mount.h"
 #include "tests/support/trash_cli.h"
 
 #include "common/file_attributes.h"
@@ -188,9 +188,9 @@ TEST_F(DeletionTrashTest, ASecondFixedFileSystemKeepsItsOwnTrash) {
     if (!test::TrashCli::installed())
         GTEST_SKIP() << test::TrashCli::skip_reason;
     const QString root = add_drive('D', DriveType::fixed);
-    test::TmpfsMount mount(root);
+    test::SmallTmpfs mount(root);
     if (!mount.mounted())
-        GTEST_SKIP() << test::TmpfsMount::skip_reason;
+        GTEST_SKIP() << mount.reason().toStdString();
     make_three("D:");
     m_desktop.answer_messages({MessageAnswer::yes});
     const QList<Message> shown = delete_in("D:\\", {"a.txt", "Sub"});
@@ -268,9 +268,9 @@ TEST_F(DeletionTrashTest, ATrashThatIsALinkIsNeverUsedNorReplacedByAnother) {
 
 TEST_F(DeletionTrashTest, WhatCouldNotGoIntoAFullTrashStaysAndIsNamed) {
     const QString root = add_drive('D', DriveType::fixed);
-    test::TmpfsMount mount(root, "size=64k");
+    test::SmallTmpfs mount(root, "size=64k");
     if (!mount.mounted())
-        GTEST_SKIP() << test::TmpfsMount::skip_reason;
+        GTEST_SKIP() << mount.reason().toStdString();
     make_three("D:");
     const QString trash = root + "/.Trash-" + QString::number(getuid());
     ASSERT_TRUE(QDir().mkpath(trash + "/files"));

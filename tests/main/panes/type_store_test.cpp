@@ -1,11 +1,14 @@
 #include "main/panes/entry_classification.h"
 #include "main/panes/type_store.h"
 
+#include "tests/main/fileops/host_tree.h"
+#include "tests/support/small_tmpfs.h"
 #include "tests/support/temp_drives.h"
 
 #include "common/linux_dos_fs.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace zr {
@@ -174,6 +177,31 @@ TEST_F(TypeStoreTest, RemoveDeletesTheFileAndReportsOneAlreadyGone) {
     EXPECT_FALSE(m_drives.host_exists(program_dir + "Bild.flt"));
     EXPECT_TRUE(store().descriptions().isEmpty());
     EXPECT_EQ(store().remove("Bild").error(), ErrorCode::file_not_found);
+}
+
+TEST_F(TypeStoreTest, OnAFullDiskATypeFileIsReplacedWholeOrNotAtAll) {
+    const QString root = m_drives.add_drive(u'E');
+    test::SmallTmpfs tmpfs(root);
+    if (!tmpfs.mounted())
+        GTEST_SKIP() << tmpfs.reason().toStdString();
+    const QByteArray old = ".doc\r\nC:\\Office\\winword.exe\\\r\nauto_word\r\n";
+    m_drives.make_file("E:\\Word.flt", old);
+    ASSERT_TRUE(tmpfs.fill("füller"));
+    TypeStore on_full(m_drives.rebuild_fs(), "E:\\");
+
+    EXPECT_EQ(on_full.register_type(".doc", "Word", "C:\\Neu\\neu.exe", "txt").error(),
+              ErrorCode::disk_full);
+    EXPECT_EQ(on_full.set_icon("Word", "htm").error(), ErrorCode::disk_full);
+    EXPECT_EQ(on_full.register_type(".neu", "Neu", "C:\\neu.exe", "txt").error(),
+              ErrorCode::disk_full);
+    EXPECT_EQ(m_drives.content("E:\\Word.flt"), old);
+    EXPECT_EQ(test::host_tree(root), (QStringList{"Word.flt", "füller"}))
+        << "no temporary file and no part of a new one is left";
+
+    ASSERT_TRUE(QFile::remove(root + "/füller"));
+    ASSERT_TRUE(on_full.set_icon("Word", "htm"));
+    EXPECT_EQ(m_drives.content("E:\\Word.flt"), ".doc\r\nC:\\Office\\winword.exe\\\r\nhtm\r\n");
+    EXPECT_EQ(test::host_tree(root), QStringList{"Word.flt"});
 }
 
 } // namespace zr

@@ -54,4 +54,19 @@ TEST(Form8, TheScreenWidthWatchLaysOutOnTheFirstTickAndOnEveryChange) {
     EXPECT_EQ(layouts.count(), 2);
 }
 
+TEST(Form8, TheDriveListFollowsTheLayerByItself) {
+    test::TempDrives drives("C");
+    test::FixedBattery battery;
+    test::ScriptedDesktop desktop;
+    Form8 form(drives.fs(), battery, desktop);
+    QSignalSpy changes(&form, &Form8::drives_changed);
+    drives.add_drive('E', {DriveType::removable, "NEU", ""});
+    drives.fs().refresh_drives();
+    EXPECT_EQ(changes.count(), 1);
+    ASSERT_EQ(form.Drive1.size(), 2);
+    EXPECT_EQ(form.Drive1[1].text, "e: [NEU]");
+    drives.fs().refresh_drives();
+    EXPECT_EQ(changes.count(), 1) << "nothing changed";
+}
+
 } // namespace zr

@@ -20,6 +20,10 @@ const QString source_prompt = QStringLiteral("Legen Sie die Quelldiskette ein");
 const QString target_prompt = QStringLiteral("Legen Sie die Zieldiskette ein");
 const QString another_copy =
     QStringLiteral("Möchten Sie noch eine Kopie dieser Diskette erstellen ?");
+const QString source_not_ready = QStringLiteral(
+    "Die Quelldiskette in Laufwerk A: ist nicht bereit. Es wurde keine Kopie erstellt.");
+const QString target_not_ready = QStringLiteral(
+    "Die Zieldiskette in Laufwerk A: ist nicht bereit. Es wurde nichts geschrieben.");
 
 class DisketteCopyTest : public testing::Test {
 protected:
@@ -298,20 +302,48 @@ TEST_F(DisketteCopyTest, AFileThatCannotBeReadIsLeftOutWithoutAWorkFile) {
     expect_clean_end();
 }
 
-TEST_F(DisketteCopyTest, ADiskPulledBeforeTheWritePhaseTakesNothing) {
+TEST_F(DisketteCopyTest, ADiskPulledBeforeTheWritePhaseIsNamedAndAskedForAgain) {
     m_drives.make_folder("A:\\sub");
     m_drives.make_file("A:\\sub\\x.txt", "x");
+    m_drives.make_file("A:\\eins.txt", "1");
+    int target_prompts = 0;
+    bool empty_when_asked_again = false;
+    m_desktop.on_message = [&](const QString& text) {
+        if (text != target_prompt)
+            return;
+        if (++target_prompts == 1) {
+            QDir(m_drives.root(u'A')).removeRecursively();
+        } else {
+            empty_when_asked_again = !QDir(m_drives.root(u'A')).exists();
+            insert_empty_disk();
+        }
+    };
+
+    run({MessageAnswer::ok, MessageAnswer::ok, MessageAnswer::ok, MessageAnswer::ok,
+         MessageAnswer::no});
+
+    EXPECT_TRUE(empty_when_asked_again) << "nothing may land in the pulled disk's place";
+    EXPECT_EQ(messages(), (QStringList{source_prompt, target_prompt, target_not_ready,
+                                       target_prompt, another_copy}));
+    EXPECT_EQ(m_desktop.script.messages()[2].title, "Diskette kopieren");
+    EXPECT_EQ(m_desktop.script.messages()[2].buttons, MessageButtons::ok);
+    EXPECT_EQ(m_drives.content("A:\\sub\\x.txt"), "x");
+    EXPECT_EQ(m_launcher.command_lines(), QStringList{"COMMAND.COM /C LABEL.EXE a: QUELLE"});
+    expect_clean_end();
+}
+
+TEST_F(DisketteCopyTest, NoOtherCopyIsOfferedAfterACopyThatWasNotMade) {
     m_drives.make_file("A:\\eins.txt", "1");
     m_desktop.on_message = [this](const QString& text) {
         if (text == target_prompt)
             QDir(m_drives.root(u'A')).removeRecursively();
     };
 
-    run({MessageAnswer::ok, MessageAnswer::ok, MessageAnswer::no});
+    run({MessageAnswer::ok, MessageAnswer::ok, MessageAnswer::ok, MessageAnswer::cancel});
 
-    EXPECT_FALSE(QDir(m_drives.root(u'A')).exists());
+    EXPECT_EQ(messages(),
+              (QStringList{source_prompt, target_prompt, target_not_ready, target_prompt}));
     EXPECT_TRUE(m_launcher.records().isEmpty());
-    EXPECT_EQ(messages(), (QStringList{source_prompt, target_prompt, another_copy}));
     expect_clean_end();
 }
 
@@ -321,7 +353,7 @@ TEST_F(DisketteCopyTest, ASourceDiskThatIsNotThereNeverReadsTheCurrentDrive) {
 
     run({MessageAnswer::ok, MessageAnswer::ok, MessageAnswer::no});
 
-    EXPECT_EQ(messages(), QStringList{source_prompt});
+    EXPECT_EQ(messages(), (QStringList{source_prompt, source_not_ready}));
     EXPECT_EQ(files_of("C:\\Zonderel"), (QStringList{"daten.txt", "settings.0"}));
     EXPECT_EQ(fs().current_directory(), "C:\\Zonderel");
     EXPECT_EQ(m_desktop.script.busy_depth(), 0);

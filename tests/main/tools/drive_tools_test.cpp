@@ -204,6 +204,20 @@ TEST_F(DriveToolsTest, TheCopyDialogCopiesTheChosenDiskOnceAtATime) {
     EXPECT_FALSE(m_drives.host_exists("C:\\Zonderel\\~vqd1.tmp"));
 }
 
+TEST_F(DriveToolsTest, TheCopyDialogFollowsTheMediaWhileItIsOpen) {
+    when_shown<Form34>([&](Form34& form) {
+        choose(*form.List1, QStringLiteral("b:"));
+        m_drives.add_drive(u'D', {DriveType::removable, QStringLiteral("NEU"), {}});
+        m_drives.fs().refresh_drives(); // as the mount watch does
+        EXPECT_EQ(texts_of(*form.List1), (QStringList{"a: [DATEN]", "b:", "d: [NEU]"}));
+        ASSERT_NE(form.List1->currentItem(), nullptr);
+        EXPECT_EQ(form.List1->currentItem()->text(), "b:");
+        EXPECT_TRUE(form.List1->currentItem()->isSelected());
+    });
+    m_tools->copy_disk();
+    EXPECT_TRUE(m_desktop.messages().isEmpty());
+}
+
 TEST_F(DriveToolsTest, CheckAndDefragmentStartTheSystemsToolsByBareName) {
     m_tools->check_disk();
     m_tools->defragment();
