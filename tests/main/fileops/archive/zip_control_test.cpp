@@ -6,8 +6,8 @@
 #include "tests/main/fileops/archive/archive_peers.h"
 #include "tests/main/fileops/host_tree.h"
 #include "tests/support/scripted_desktop.h"
+#include "tests/support/small_tmpfs.h"
 #include "tests/support/temp_drives.h"
-#include "tests/support/tmpfs_mount.h"
 
 #include "common/file_attributes.h"
 #include "common/linux_dos_fs.h"
@@ -363,9 +363,9 @@ TEST_F(ZipControlTest, EntriesClaimingFourGigabytesEachAreListedButNotUnpacked) 
 }
 
 TEST_F(ZipControlTest, EntriesClaimingFourGigabytesEachDoNotFitOnASmallDisk) {
-    const test::TmpfsMount small(m_drives.root(u'D'));
+    const test::SmallTmpfs small(m_drives.root(u'D'));
     if (!small.mounted())
-        GTEST_SKIP() << test::TmpfsMount::skip_reason;
+        GTEST_SKIP() << small.reason().toStdString();
     expect_four_gigabyte_claims_refused("D:\\Ziel\\");
 }
 
