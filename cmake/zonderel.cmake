@@ -8,6 +8,17 @@ if(ZR_SANITIZE)
     target_link_options(zr_warnings INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The fuzz build instruments everything for libFuzzer's coverage and turns a silent fault into
+# a finding.
+if(ZR_BUILD_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang (-DCMAKE_CXX_COMPILER=clang++)")
+    endif()
+    target_compile_options(zr_warnings INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+        -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+    target_link_options(zr_warnings INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+endif()
+
 # A core library holds behaviour and links Qt6::Core only, so a widget header cannot build in it.
 function(zr_core_library name)
     add_library(${name} STATIC ${ARGN})
@@ -25,4 +36,13 @@ endfunction()
 function(zr_program name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE zr_warnings)
+endfunction()
+
+# zr_fuzz_target(<name> <sources> LIBRARIES <libraries>): a libFuzzer target in build/fuzz.
+function(zr_fuzz_target name)
+    cmake_parse_arguments(F "" "" "LIBRARIES" ${ARGN})
+    add_executable(${name} ${F_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE ${F_LIBRARIES} zr_warnings)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
 endfunction()

@@ -15,15 +15,6 @@ namespace zr {
 
 namespace {
 
-QStringList split_file_lines(const QByteArray& bytes) {
-    QString text = QString::fromUtf8(bytes);
-    text.remove(QLatin1Char('\r'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 // Holds an exclusive lock on the store's lock file for as long as it lives.
 class WriteLock {
 public:
@@ -60,20 +51,23 @@ IniSettingsStore::IniSettingsStore() : IniSettingsStore(default_settings_file_pa
 
 IniSettingsStore::IniSettingsStore(QString file_path) : m_path(std::move(file_path)) {}
 
-QStringList IniSettingsStore::read_lines() const {
+std::optional<QStringList> IniSettingsStore::read_lines() const {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return split_file_lines(file.readAll());
+        return QStringList();
+    const QByteArray bytes = file.read(max_file_size + 1);
+    if (bytes.size() > max_file_size)
+        return std::nullopt;
+    return ini::lines_of(bytes);
 }
 
 QString IniSettingsStore::get(const QString& section, const QString& key,
                               const QString& fallback) const {
-    return ini::find_value(read_lines(), section, key).value_or(fallback);
+    return ini::find_value(read_lines().value_or(QStringList()), section, key).value_or(fallback);
 }
 
 QStringList IniSettingsStore::keys(const QString& section) const {
-    return ini::section_keys(read_lines(), section);
+    return ini::section_keys(read_lines().value_or(QStringList()), section);
 }
 
 bool IniSettingsStore::put(const QString& section, const QString& key, const QString& value) {
@@ -86,11 +80,14 @@ bool IniSettingsStore::put(const QString& section, const QString& key, const QSt
     const WriteLock lock(m_path);
     if (!lock.held())
         return false;
-    const QStringList lines = ini::with_value(read_lines(), section, key, value);
+    // A file too large to be ours is not replaced by the little of it we would write.
+    const std::optional<QStringList> lines = read_lines();
+    if (!lines)
+        return false;
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    file.write(ini::bytes_of(ini::with_value(*lines, section, key, value)));
     return file.commit();
 }
 

@@ -2,6 +2,10 @@
 
 #include "common/settings_store.h"
 
+#include <QStringList>
+
+#include <optional>
+
 namespace zr {
 
 // The settings store as a small INI file that five processes share: plain "[section]" and
@@ -10,6 +14,9 @@ namespace zr {
 // a temporary file and a rename.
 class IniSettingsStore final : public SettingsStore {
 public:
+    // A larger file reads as an empty store and is never rewritten.
+    static constexpr qint64 max_file_size = 16 * 1024 * 1024;
+
     // The store of the application "Zonderel 4.1" under $XDG_CONFIG_HOME (or ~/.config).
     IniSettingsStore();
     explicit IniSettingsStore(QString file_path);
@@ -22,7 +29,8 @@ public:
     const QString& file_path() const { return m_path; }
 
 private:
-    QStringList read_lines() const;
+    // Empty when the file is larger than max_file_size; no lines when it cannot be read.
+    std::optional<QStringList> read_lines() const;
 
     QString m_path;
 };

@@ -50,6 +50,19 @@ void for_each_key(const QStringList& lines, const QString& section, Visit visit)
 
 } // namespace
 
+QStringList lines_of(const QByteArray& bytes) {
+    QString text = QString::fromUtf8(bytes);
+    text.remove(QLatin1Char('\r'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray bytes_of(const QStringList& lines) {
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
 std::optional<QString> find_value(const QStringList& lines, const QString& section,
                                   const QString& key) {
     std::optional<QString> found;

@@ -3,6 +3,7 @@
 #include "failure_notice.h"
 
 #include "common/data_file.h"
+#include "common/data_file_head.h"
 #include "common/dos_fs.h"
 
 namespace zr {
@@ -20,11 +21,12 @@ void DateTimeService::run() const {
 }
 
 QString DateTimeService::target_name() const {
-    const Result<QByteArray> bytes = m_fs.read_file(request_path());
-    if (!bytes)
-        return {};
-    DataFileReader reader(*bytes);
-    return reader.next_line().value_or(QString());
+    const Result<QByteArray> bytes = read_data_file_head(m_fs, request_path(), max_request_size);
+    return bytes ? parse_request(*bytes) : QString();
+}
+
+QString DateTimeService::parse_request(const QByteArray& bytes) {
+    return DataFileReader(bytes).next_line().value_or(QString());
 }
 
 bool DateTimeService::set_file_date_time(const QString& stamp_path,

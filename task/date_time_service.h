@@ -11,6 +11,10 @@ class FailureNotice;
 // both files, whether the stamp could be copied or not.
 class DateTimeService {
 public:
+    // Only the lines within the first max_request_size bytes of "~setdatetime.tmp" are read,
+    // so a name is never taken cut off; it holds one path.
+    static constexpr qint64 max_request_size = 64 * 1024;
+
     // Both services must outlive this one; program_dir ends in "\".
     DateTimeService(DosFs& fs, FailureNotice& notice, QString program_dir);
 
@@ -19,6 +23,8 @@ public:
 
     // The target name of the request file; empty when it is missing or empty.
     QString target_name() const;
+    // The target name in the request file's bytes: its first line.
+    static QString parse_request(const QByteArray& bytes);
     // Copies the modification time of the stamp file onto the target file; false on failure
     // and for an empty name or a folder.
     bool set_file_date_time(const QString& stamp_path, const QString& target_path) const;

@@ -1,6 +1,7 @@
 #include "free_space_query.h"
 
 #include "common/data_file.h"
+#include "common/data_file_head.h"
 #include "common/desktop.h"
 #include "common/dos_fs.h"
 #include "common/german_number.h"
@@ -46,6 +47,17 @@ double FreeSpaceQuery::ask(const QString& pane_folder) const {
 
 QString FreeSpaceQuery::command_line(const QString& program_dir, const QString& pane_folder) {
     return program_dir + QStringLiteral("zrtask.exe ") + pane_folder.left(1);
+}
+
+std::optional<FreeSpaceQuery::Answer> FreeSpaceQuery::parse_answer(const QByteArray& bytes) {
+    bool valid = false;
+    const NumberValue number =
+        parse_number(DataFileReader(bytes).next_field().value_or(QString()), &valid);
+    if (!valid || !number)
+        return std::nullopt;
+    DataFileReader lines(bytes);
+    (void)lines.next_line();
+    return Answer{*number, serial_of(lines.next_line().value_or(QString()))};
 }
 
 double FreeSpaceQuery::answer_number(const QByteArray& answer) {
@@ -99,20 +111,13 @@ bool FreeSpaceQuery::is_fresh(const std::optional<QDateTime>& before,
 // the volume by its serial; where that line is missing or unreadable, or the volume cannot be
 // measured here, the answer's freshness alone has to do.
 std::optional<double> FreeSpaceQuery::answer_for(const std::optional<VolumeInfo>& volume) const {
-    const Result<QByteArray> answer = m_fs.read_file(answer_path());
-    if (!answer)
+    const Result<QByteArray> bytes = read_data_file_head(m_fs, answer_path(), max_answer_size);
+    if (!bytes)
         return std::nullopt;
-    bool valid = false;
-    const NumberValue number =
-        parse_number(DataFileReader(*answer).next_field().value_or(QString()), &valid);
-    if (!valid || !number)
+    const std::optional<Answer> answer = parse_answer(*bytes);
+    if (!answer || (volume && answer->serial && *answer->serial != volume->serial))
         return std::nullopt;
-    DataFileReader lines(*answer);
-    (void)lines.next_line();
-    const std::optional<std::uint32_t> serial = serial_of(lines.next_line().value_or(QString()));
-    if (volume && serial && *serial != volume->serial)
-        return std::nullopt;
-    return *number;
+    return answer->number;
 }
 
 std::optional<VolumeInfo> FreeSpaceQuery::listed_volume(const QString& pane_folder) const {

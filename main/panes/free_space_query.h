@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace zr {
@@ -20,6 +21,16 @@ class Launcher;
 // Without a fresh answer for that drive, the drive is measured here, as zrtask would.
 class FreeSpaceQuery {
 public:
+    // What zrtask wrote into "dskspcf.tmp": the number of its first item and, from its second
+    // line, the serial of the volume it measured ("00A1-B2C3").
+    struct Answer {
+        double number = 0;
+        std::optional<std::uint32_t> serial;
+    };
+    // Only the lines within the answer's first max_answer_size bytes are read; zrtask writes
+    // two short ones.
+    static constexpr qint64 max_answer_size = 64 * 1024;
+
     // The services must outlive the query; program_dir ends in "\".
     FreeSpaceQuery(const DosFs& fs, Launcher& launcher, Desktop& desktop, QString program_dir);
 
@@ -29,6 +40,9 @@ public:
 
     // program_dir + "zrtask.exe " + the first character of the folder.
     static QString command_line(const QString& program_dir, const QString& pane_folder);
+    // The answer in the file's bytes; empty when its first item is no number. A second line
+    // that is no serial gives none.
+    static std::optional<Answer> parse_answer(const QByteArray& bytes);
     // The number of the answer's first item (up to the first comma); 0 for junk.
     static double answer_number(const QByteArray& answer);
     // The number zrmain reads for a volume from zrtask's answer: thousandths of a GiB from

@@ -7,7 +7,8 @@
 namespace zr {
 
 Result<TypeFile> TypeFile::parse(const QByteArray& bytes) {
-    if (bytes.size() > max_file_size)
+    // A zero byte marks a binary file, whose "lines" would name no program or key.
+    if (bytes.size() > max_file_size || bytes.contains('\0'))
         return ErrorCode::bad_file_format;
     DataFileReader reader(bytes);
     std::array<QString, 3> lines;

@@ -19,8 +19,8 @@ struct TypeFile {
     QString icon_key;
 
     // The lines of a type file, a missing line read as empty; input_past_end for a file
-    // without any line, bad_file_format with an overlong line. Lines after the third are
-    // ignored.
+    // without any line, bad_file_format with an overlong line or a zero byte. Lines after the
+    // third are ignored.
     static Result<TypeFile> parse(const QByteArray& bytes);
     // The file's bytes: three lines in the system's code page, each ended by CR LF.
     QByteArray bytes() const;

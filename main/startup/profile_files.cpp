@@ -1,5 +1,6 @@
 #include "profile_files.h"
 
+#include "common/data_file_head.h"
 #include "common/dos_fs.h"
 #include "common/file_attributes.h"
 
@@ -7,8 +8,8 @@ namespace zr {
 
 namespace {
 
-// The file's content when a file of exactly this name exists. Reading would also take one
-// that differs only in case, which the next write would then not replace.
+// The file's lines up to the size limit when a file of exactly this name exists. Reading would
+// also take one that differs only in case, which the next write would then not replace.
 Result<QByteArray> read_exact(const DosFs& fs, const QString& path) {
     const Result<QList<DirEntry>> found = fs.enumerate(path, attr::hidden | attr::system);
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
@@ -16,7 +17,7 @@ Result<QByteArray> read_exact(const DosFs& fs, const QString& path) {
         return found.error();
     for (const DirEntry& entry : *found)
         if (entry.name == name)
-            return fs.read_file(path);
+            return read_data_file_head(fs, path, ProfileFiles::max_file_size);
     return ErrorCode::file_not_found;
 }
 

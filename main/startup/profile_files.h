@@ -12,6 +12,10 @@ class DosFs;
 // The profile files and "general.inf" in the program directory.
 class ProfileFiles {
 public:
+    // Only the lines within the first max_file_size bytes of a profile or "general.inf" are
+    // read; both files are a few hundred bytes.
+    static constexpr qint64 max_file_size = 64 * 1024;
+
     ProfileFiles(DosFs& fs, QString program_dir);
 
     QString profile_file(const QString& profile_number) const;

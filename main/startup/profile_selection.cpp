@@ -1,8 +1,10 @@
 #include "profile_selection.h"
 
+#include "main/startup/profile_files.h"
 #include "main/startup/program_state.h"
 
 #include "common/data_file.h"
+#include "common/data_file_head.h"
 #include "common/desktop.h"
 #include "common/dos_fs.h"
 #include "common/program_directory.h"
@@ -63,7 +65,8 @@ QStringList ProfileSelection::profile_files() const {
 }
 
 std::optional<QString> ProfileSelection::first_line(const QString& file_name) const {
-    const Result<QByteArray> content = m_fs.read_file(m_state.program_dir + file_name);
+    const Result<QByteArray> content =
+        read_data_file_head(m_fs, m_state.program_dir + file_name, ProfileFiles::max_file_size);
     if (!content)
         return std::nullopt;
     return DataFileReader(*content).next_line();

@@ -8,9 +8,14 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <climits>
+
 namespace zr {
 
 namespace {
+
+constexpr qsizetype longest_host_path = PATH_MAX;
 
 // The first 100 lines at most, and never more than the byte limit of them.
 QByteArray read_head(const DosFs& fs, const QString& path) {
@@ -49,9 +54,10 @@ std::optional<QString> autorun_program_text(const QByteArray& content) {
             const qsizetype size = qsizetype(qstrlen(prefix));
             return line->left(size).toLower() == QLatin1String(prefix);
         };
+        // A zero byte ends the text, as it ends a string of the system's.
         for (const char* prefix : {"open=", "open = ", "open ="})
             if (starts_with(prefix))
-                return line->mid(qsizetype(qstrlen(prefix)));
+                return line->mid(qsizetype(qstrlen(prefix))).section(QChar(u'\0'), 0, 0);
     }
     return std::nullopt;
 }
@@ -65,7 +71,9 @@ QString autostart_command_line(const DosFs& fs, const QString& drive, const QStr
         program = program_text.mid(1, close < 0 ? -1 : close - 1);
         arguments = close < 0 ? QString() : program_text.mid(close + 1);
     } else {
-        for (qsizetype end = 1; end <= program_text.size(); ++end) {
+        // No longer part can name a file, and looking at each would take quadratic time.
+        const qsizetype searched = std::min(program_text.size(), longest_host_path);
+        for (qsizetype end = 1; end <= searched; ++end) {
             if (end < program_text.size() && program_text[end] != u' ')
                 continue;
             const Result<DirEntry> item = fs.entry(root + program_text.left(end));

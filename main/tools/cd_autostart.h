@@ -22,7 +22,7 @@ constexpr qint64 autorun_byte_limit = 1 << 20;
 QString last_cd_drive(const DosFs& fs, const QList<DriveListEntry>& drives);
 
 // The text after the first "open=", "open = " or "open =" (any case) at the start of one of
-// the first 100 lines; empty when no line has one.
+// the first 100 lines, up to a zero byte; empty when no line has one.
 std::optional<QString> autorun_program_text(const QByteArray& content);
 
 // The command line that starts the program text on the drive ("e:"): the program's path is

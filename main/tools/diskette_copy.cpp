@@ -5,6 +5,7 @@
 #include "main/tools/drive_commands.h"
 
 #include "common/data_file.h"
+#include "common/data_file_head.h"
 #include "common/desktop.h"
 #include "common/dos_fs.h"
 #include "common/file_attributes.h"
@@ -12,6 +13,8 @@
 #include "common/windows1252.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace zr {
 
@@ -26,10 +29,6 @@ const QString number_file_name = QStringLiteral("~zrmain.tmp");
 // another path, or split the pairs.
 bool fits_copy_list(const QString& path) {
     return !path.contains(u'\r') && !path.contains(u'\n') && fits_windows1252(path);
-}
-
-bool is_on_drive(const QString& path, const QString& drive) {
-    return path.size() > 3 && path.startsWith(drive + u'\\', Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -175,16 +174,21 @@ DisketteCopy::Written DisketteCopy::write_target(const QString& drive) {
     if (!m_fs.drive_ready(drive[0]))
         return Written::nothing;
     for (const Pair& pair : copy_list()) {
-        if (!is_on_drive(pair.path, drive))
+        const std::optional<QString> target = DisketteCopyList::target_path(
+            pair.path, drive, m_fs.full_path(m_state.program_dir).value_or(QString()));
+        if (!target)
             continue;
         // A pulled disk leaves its folder behind or none at all; neither may take the files.
         if (!m_fs.drive_ready(drive[0]))
             return broken_off();
-        for (qsizetype slash = pair.path.indexOf(u'\\'); slash >= 0;
-             slash = pair.path.indexOf(u'\\', slash + 1))
-            if (slash > 2)
-                (void)m_fs.make_folder(pair.path.left(slash));
-        (void)m_fs.copy_file(work_path(pair.work_file), pair.path);
+        // A link on the target disk would take the file somewhere else.
+        const QStringList folders = DisketteCopyList::folders_of(*target);
+        if (std::all_of(folders.cbegin(), folders.cend(), [this](const QString& folder) {
+                (void)m_fs.make_folder(folder);
+                const Result<DirEntry> made = m_fs.entry(folder);
+                return made && !made->is_link && (made->attributes & attr::directory);
+            }))
+            (void)m_fs.copy_file(work_path(pair.work_file), *target);
         wrote = true;
     }
     return m_fs.drive_ready(drive[0]) ? Written::whole : broken_off();
@@ -210,23 +214,10 @@ void DisketteCopy::clean_up() {
     m_work_files.clear();
 }
 
-// The pairs of "~dcopy.tmp"; a pair whose first line is not a work file name is no pair of
-// ours and is left alone.
 QList<DisketteCopy::Pair> DisketteCopy::copy_list() const {
-    QList<Pair> pairs;
-    const Result<QByteArray> bytes = m_fs.read_file(work_path(copy_list_name));
-    if (!bytes)
-        return pairs;
-    DataFileReader reader(*bytes);
-    while (true) {
-        const std::optional<QString> work_file = reader.next_line();
-        const std::optional<QString> path = reader.next_line();
-        if (!work_file || !path)
-            break;
-        if (is_work_file_name(*work_file))
-            pairs.append({*work_file, *path});
-    }
-    return pairs;
+    const Result<QByteArray> bytes =
+        read_data_file_head(m_fs, work_path(copy_list_name), DisketteCopyList::max_file_size);
+    return bytes ? DisketteCopyList::parse(*bytes) : QList<Pair>();
 }
 
 QString DisketteCopy::work_path(const QString& name) const {

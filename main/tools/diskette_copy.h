@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/tools/diskette_copy_list.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +31,7 @@ public:
     static bool is_work_file_name(const QString& name);
 
 private:
-    struct Pair {
-        QString work_file;
-        QString path;
-    };
+    using Pair = DisketteCopyList::Pair;
 
     enum class Written { whole, nothing, partly };
 

@@ -77,6 +77,38 @@ TEST(IniSettingsStore, AnUnreadableOrGarbledFileGivesTheDefaults) {
     EXPECT_EQ(folder_instead.get("boot", "dir", "x"), "x");
 }
 
+// A line of a megabyte is read whole, and a put keeps it byte for byte.
+TEST(IniSettingsStore, AMegabyteLineIsReadAndKept) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zonderel 4.1.ini");
+    const QByteArray long_value(1024 * 1024, 'x');
+    const QByteArray text =
+        "[boot]\ndir=C:\\Zonderel\\\n[lang]\nwert=" + long_value + "\n[proxy]\nsetting=2\n";
+    write_text(path, text);
+    IniSettingsStore store(path);
+    EXPECT_EQ(store.get("lang", "wert").toLatin1(), long_value);
+    EXPECT_EQ(store.get("proxy", "setting"), "2");
+
+    ASSERT_TRUE(store.put("proxy", "setting", "3"));
+    EXPECT_EQ(read_text(path), QByteArray(text).replace("setting=2", "setting=3"));
+}
+
+// A file beyond the size limit is no store of ours: it reads as empty and is never replaced by
+// the few lines a put would write.
+TEST(IniSettingsStore, AFileBeyondTheSizeLimitIsNeitherReadNorReplaced) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zonderel 4.1.ini");
+    write_text(path, "[boot]\ndir=C:\\Zonderel\\\n");
+    QFile file(path);
+    ASSERT_TRUE(file.resize(IniSettingsStore::max_file_size + 1));
+    IniSettingsStore store(path);
+    EXPECT_EQ(store.get("boot", "dir", "keiner"), "keiner");
+    EXPECT_TRUE(store.keys("boot").isEmpty());
+    EXPECT_FALSE(store.put("boot", "dir", "D:\\"));
+    EXPECT_EQ(QFileInfo(path).size(), IniSettingsStore::max_file_size + 1);
+    EXPECT_TRUE(read_text(path).startsWith("[boot]\ndir=C:\\Zonderel\\\n"));
+}
+
 TEST(ProgramDirectory, AlwaysEndsInABackslash) {
     QTemporaryDir dir;
     IniSettingsStore store(dir.filePath("s.ini"));

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sys/stat.h>
+
 namespace zr {
 
 namespace {
@@ -144,6 +147,9 @@ TEST_F(RemovalTest, AHostileOrDamagedLogRemovesNothingAtAll) {
         {{"/"}, "Zeile 10"},
         {{m_prefix + "/lib/weg/victim"}, "Verknüpfung"},
         {{m_prefix + "/lib/weg/tree/"}, "Verknüpfung"},
+        // The host would be given the name only up to the zero byte: Zonderel.hlp itself.
+        {{m_prefix + "/share/zonderel/Zonderel.hlp" + QChar(u'\0') + ".alt"}, "unzulässiger Pfad"},
+        {{m_prefix + "/share/zonderel/Zonderel.hlp\t"}, "unzulässiger Pfad"},
     };
     const std::string before = everything();
     for (const auto& c : cases) {
@@ -168,6 +174,29 @@ TEST_F(RemovalTest, RefusesBytesThatAreNoTextAndAnEmptyLog) {
         EXPECT_EQ(run({"-n", write_log_text(text)}), 1);
         EXPECT_EQ(everything(), before);
         EXPECT_EQ(m_desktop.messages().size(), 1);
+    }
+}
+
+// A log larger than any installation writes is refused unread, though every line of it is
+// sound, and a FIFO in the log's place holds nothing up.
+TEST_F(RemovalTest, AnOversizedLogOrAFifoRemovesNothing) {
+    const std::string before = everything();
+    const QByteArray line = (m_prefix + "/lib/zonderel/zrmain\n").toUtf8();
+    const QString big = write_log_text(line.repeated(int(max_log_size / line.size()) + 1));
+    const QString fifo = m_root + "/log/fifo.LOG";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString log;
+        const char* says;
+    } cases[] = {{big, "ist zu groß (mehr als 1 MB)."}, {fifo, "wurde nicht gefunden."}};
+    for (const auto& c : cases) {
+        m_desktop = test::ScriptedDesktop();
+        m_desktop.answer_messages({MessageAnswer::yes, MessageAnswer::yes});
+        EXPECT_EQ(run({"-n", c.log}), 1) << c.says;
+        EXPECT_EQ(everything(), before);
+        ASSERT_EQ(m_desktop.messages().size(), 1);
+        EXPECT_TRUE(m_desktop.messages()[0].text.contains(QString::fromUtf8(c.says)))
+            << m_desktop.messages()[0].text.toStdString();
     }
 }
 
@@ -238,6 +267,28 @@ TEST(RemovalLog, ReadsFilesAndFoldersInsideThePrefix) {
     EXPECT_EQ(check.log.files, QStringList({"/opt/zr/lib/a", "/opt/zr/b c"}));
     EXPECT_TRUE(check_removal_log("/opt/zrx/a\n", "/opt/zr").refusal);
     EXPECT_TRUE(check_removal_log("/opt/zr//a\n", "/opt/zr").refusal);
+}
+
+// Found by fuzzing: ".." above the root, which cleaning leaves as it is.
+TEST(RemovalLog, RefusesDotsAboveTheRoot) {
+    for (const char* prefix : {"/", "/usr/local"}) {
+        const LogCheck check = check_removal_log("/k\n/o/\n/o\n/o/\n/..", prefix);
+        ASSERT_TRUE(check.refusal) << prefix;
+        EXPECT_EQ(check.refusal->line, std::strcmp(prefix, "/") == 0 ? 5 : 1);
+    }
+    EXPECT_EQ(check_removal_log("/../etc/passwd\n", "/").refusal->fault, LogFault::unclean_path);
+}
+
+// Found by fuzzing: a carriage return and zero bytes inside a line.
+TEST(RemovalLog, RefusesControlCharactersInAPath) {
+    const QByteArray log("/usr/local/bin/zonderel\r\n/usr/local/lib/zonderel/\r\0\0\0\0\0\0\0\0\n",
+                         59);
+    for (const char* prefix : {"/", "/usr/local"}) {
+        const LogCheck check = check_removal_log(log, prefix);
+        ASSERT_TRUE(check.refusal) << prefix;
+        EXPECT_EQ(check.refusal->line, 2);
+        EXPECT_EQ(check.refusal->fault, LogFault::unclean_path);
+    }
 }
 
 } // namespace zr

@@ -88,12 +88,18 @@ int Removal::run(const QStringList& arguments) {
     const std::optional<QString> log_path = log_path_of(arguments);
     if (!log_path)
         return refuse(QStringLiteral("Der Aufruf nennt kein Installationsprotokoll."));
+    // Only a file is opened: a FIFO in its place would hold the tool up.
     QFile log_file(*log_path);
-    if (!log_file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(*log_path).isFile() || !log_file.open(QIODevice::ReadOnly))
         return refuse(QStringLiteral("Das Installationsprotokoll %1 wurde nicht gefunden.")
                           .arg(quoted(*log_path)));
+    const QByteArray content = log_file.read(max_log_size + 1);
+    if (content.size() > max_log_size)
+        return refuse(QString::fromUtf8("Das Installationsprotokoll %1 ist zu groß (mehr als "
+                                        "1 MB).")
+                          .arg(quoted(*log_path)));
 
-    const LogCheck check = check_removal_log(log_file.readAll(), m_prefix);
+    const LogCheck check = check_removal_log(content, m_prefix);
     if (check.refusal)
         return refuse(QString::fromUtf8("Das Installationsprotokoll %1 ist beschädigt: Zeile %2 "
                                         "enthält %3.")

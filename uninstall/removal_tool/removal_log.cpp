@@ -3,16 +3,28 @@
 #include <QDir>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace zr {
 
 namespace {
+
+// A zero byte would end the name the host is given before the text does; no installation
+// writes a name with any control character.
+bool has_control_character(const QString& path) {
+    return std::any_of(path.cbegin(), path.cend(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
 
 std::optional<LogFault> fault_of(const QString& path, bool decoded, const QString& prefix) {
     if (path.isEmpty())
         return LogFault::empty_line;
     if (!path.startsWith(u'/'))
         return LogFault::relative_path;
-    if (!decoded || QDir::cleanPath(path) != path)
+    // cleanPath leaves a ".." above the root as it is.
+    const QStringList parts = path.split(u'/');
+    if (!decoded || QDir::cleanPath(path) != path || has_control_character(path) ||
+        parts.contains(QStringLiteral("..")) || parts.contains(QStringLiteral(".")))
         return LogFault::unclean_path;
     if (!lies_inside(path, prefix))
         return LogFault::outside_prefix;

@@ -19,7 +19,7 @@ struct RemovalLog {
 enum class LogFault {
     empty_line,
     relative_path,
-    unclean_path, // ".", "..", "//" or bytes that are not UTF-8
+    unclean_path, // ".", "..", "//", a control character or bytes that are not UTF-8
     outside_prefix,
 };
 
@@ -34,6 +34,9 @@ struct LogCheck {
     RemovalLog log;
     std::optional<LogRefusal> refusal;
 };
+
+// A log larger than this is refused unread; an installation's log lists a few dozen paths.
+constexpr qint64 max_log_size = 1024 * 1024;
 
 // Reads the log and checks every line against the installation prefix (an absolute, clean
 // folder). A log with any empty, relative or unclean line, or a path that is not strictly

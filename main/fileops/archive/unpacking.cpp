@@ -58,6 +58,16 @@ QString Unpacking::name_of(const QString& path) {
     return path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
 }
 
+QStringList Unpacking::target_paths(const QString& target, const QStringList& entries) {
+    QStringList paths;
+    paths.reserve(entries.size());
+    for (const QString& entry : entries) {
+        const QString below = ZipEntryName::dos_form(entry);
+        paths << (below.isEmpty() ? QString() : target + below);
+    }
+    return paths;
+}
+
 std::optional<QStringList> Unpacking::entry_names(ZipControl& zip, const QString& archive_path) {
     QStringList names;
     const QMetaObject::Connection connection = QObject::connect(
@@ -75,12 +85,7 @@ UnpackEnd Unpacking::unpack(DosFs& fs, Desktop& desktop, ZipControl& zip,
                             const QStringList& entries, const QList<bool>& selected) {
     desktop.set_busy(true);
     // A name that would lead out of the target is never looked at there.
-    QStringList paths;
-    paths.reserve(entries.size());
-    for (const QString& entry : entries) {
-        const QString below = ZipEntryName::dos_form(entry);
-        paths << (below.isEmpty() ? QString() : target + below);
-    }
+    const QStringList paths = target_paths(target, entries);
     QList<bool> existing(entries.size(), false);
     TargetContents contents(fs);
     for (qsizetype i = 0; i < entries.size(); ++i)

@@ -20,6 +20,9 @@ struct Unpacking {
     static bool is_zip_name(const QString& name);
     // The name part of a DOS path.
     static QString name_of(const QString& path);
+    // Where each entry goes below the target folder (ending in "\"), in DOS form; empty for a
+    // name that would lead out of it.
+    static QStringList target_paths(const QString& target, const QStringList& entries);
     // The entry names in archive order, as the control reports them; empty when the archive
     // cannot be read.
     static std::optional<QStringList> entry_names(ZipControl& zip, const QString& archive_path);

@@ -62,8 +62,14 @@ bool ZipControl::list(const QString& archive_path) {
     zip_t* archive = host ? m_reader->archive(*host) : nullptr;
     if (!archive)
         return false;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
     // Collected first: a receiver of the event may use the control meanwhile.
+    for (const ZipEntryInformation& entry : entry_information(archive))
+        emit ZipFileInformation(entry);
+    return true;
+}
+
+std::vector<ZipEntryInformation> ZipControl::entry_information(zip* archive) {
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
     std::vector<ZipEntryInformation> entries;
     entries.reserve(std::size_t(std::max<zip_int64_t>(count, 0)));
     for (zip_int64_t index = 0; index < count; ++index) {
@@ -73,9 +79,7 @@ bool ZipControl::list(const QString& archive_path) {
             (stat.valid & ZIP_STAT_NAME))
             entries.push_back(information_of(stat));
     }
-    for (const ZipEntryInformation& entry : entries)
-        emit ZipFileInformation(entry);
-    return true;
+    return entries;
 }
 
 ZipAddResult ZipControl::add(const QString& source_folder, const QString& file_name,

@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
+
+struct zip;
 
 namespace zr {
 
@@ -52,6 +55,9 @@ public:
     // Raises ZipFileInformation once per entry, in archive order, before it returns; false
     // when the file cannot be read as a ZIP archive.
     bool list(const QString& archive_path);
+    // What list tells about the entries of an open archive, in archive order; an entry whose
+    // header cannot be read is left out.
+    static std::vector<ZipEntryInformation> entry_information(zip* archive);
 
     // Adds source_folder + file_name (a folder with everything below it) to the archive
     // archive_folder + archive_file_name, creating the archive when it does not exist or is

@@ -242,8 +242,11 @@ bool ZipEntryWriter::write(zip* archive, std::uint64_t index, const QString& tar
     zip_stat_init(&entry.stat);
     if (zip_stat_index(archive, index, 0, &entry.stat) != 0 || !(entry.stat.valid & ZIP_STAT_SIZE))
         return false;
+    // An entry in an encryption that libzip cannot undo is never opened: libzip 1.7 loses
+    // memory on the way to refusing it.
     if ((entry.stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
-        entry.stat.encryption_method != ZIP_EM_NONE && password.isEmpty())
+        entry.stat.encryption_method != ZIP_EM_NONE &&
+        (password.isEmpty() || !zip_encryption_method_supported(entry.stat.encryption_method, 0)))
         return false;
     if ((entry.stat.valid & ZIP_STAT_COMP_METHOD) &&
         !zip_compression_method_supported(entry.stat.comp_method, 0))

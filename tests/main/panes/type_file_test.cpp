@@ -24,6 +24,15 @@ class TypeFileParse : public ::testing::TestWithParam<ParseCase> {};
 const QByteArray overlong(TypeFile::max_line_length + 1, 'x');
 const QByteArray longest(TypeFile::max_line_length, 'x');
 
+// Every byte value in turn, line ends and zero bytes among them, in short lines.
+QByteArray junk_bytes() {
+    QByteArray bytes;
+    for (int i = 0; i < 2000; ++i)
+        bytes += char((i * 7) % 256);
+    return bytes;
+}
+const QByteArray binary_junk = junk_bytes();
+
 } // namespace
 
 TEST_P(TypeFileParse, ReadsUpToThreeLinesOrRefuses) {
@@ -62,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"overlong line", ".doc\r\n" + overlong + "\r\ni15\r\n",
                   ErrorCode::bad_file_format, "", "", ""},
         ParseCase{"oversized file", QByteArray(TypeFile::max_file_size + 1, '\n'),
+                  ErrorCode::bad_file_format, "", "", ""},
+        ParseCase{"binary junk", binary_junk, ErrorCode::bad_file_format, "", "", ""},
+        ParseCase{"a zero byte in a line", QByteArray(".doc\r\nC:\\w\0.exe\\\r\n", 18),
                   ErrorCode::bad_file_format, "", "", ""}));
 
 TEST(TypeFile, WritesThreeCodePageLinesWithCrLf) {

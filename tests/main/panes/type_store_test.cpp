@@ -105,6 +105,21 @@ TEST_F(TypeStoreTest, ShortTypeFilesClassifyAndOpen) {
     EXPECT_FALSE(store().first_match("C:\\Daten\\d.txt").has_value());
 }
 
+// However a binary file's bytes break into lines, it names no extension, program or key.
+TEST_F(TypeStoreTest, ATypeFileOfBinaryJunkAddsNoType) {
+    QByteArray junk;
+    for (int i = 0; i < 2000; ++i)
+        junk += char((i * 7) % 256);
+    type_file("Junk", junk);
+    type_file("Bild", ".pcx\r\nC:\\Malen\\\r\ni15\r\n");
+
+    const RegisteredTypes table = store().load_table();
+    ASSERT_EQ(table.size(), 1);
+    EXPECT_EQ(table.types()[0].description, "Bild");
+    EXPECT_EQ(store().read("Junk").error(), ErrorCode::bad_file_format);
+    EXPECT_EQ(store().first_match("C:\\Daten\\a.pcx")->program, "C:\\Malen\\");
+}
+
 TEST_F(TypeStoreTest, OnlyTheFirst1024TypeFilesTakePart) {
     const int files = int(RegisteredTypes::capacity) + 6;
     for (int i = 0; i < files; ++i)

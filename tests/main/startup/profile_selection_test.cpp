@@ -7,6 +7,7 @@
 
 #include "common/linux_dos_fs.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace zr {
@@ -23,6 +24,12 @@ protected:
 
     void profile(const QString& file, const QByteArray& content) {
         m_drives.make_file("C:\\Zonderel\\" + file, content);
+    }
+    // The content, then zero bytes up to a gigabyte; sparse, so it costs nothing.
+    void gigabyte_profile(const QString& file, const QByteArray& content) {
+        profile(file, content);
+        QFile host(m_drives.host("C:\\Zonderel\\" + file));
+        ASSERT_TRUE(host.resize(qint64(1) << 30));
     }
 
     QStringList load() {
@@ -141,6 +148,33 @@ TEST_F(ProfileSelectionTest, AMissingGeneralFileIsWrittenWithAnEmptyCounter) {
 
     ASSERT_TRUE(files.save_profile("0", new_profile_settings("Standard", {15360, 11520}), general));
     EXPECT_EQ(m_drives.content("C:\\Zonderel\\general.inf").left(5), " 1 \r\n");
+}
+
+// Only the lines that end within a profile's first 64 KiB are read; a gigabyte of zero bytes
+// gives no name at all rather than one a gigabyte long.
+TEST_F(ProfileSelectionTest, AGigabyteProfileIsReadOnlyAsFarAsItsSizeLimit) {
+    gigabyte_profile("settings.1", "Riesig\r\n1\r\n0\r\n");
+    gigabyte_profile("settings.2", {});
+    gigabyte_profile("general.inf", " 7 \r\nhfifjn\r\n");
+
+    const QStringList items = load();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(items.contains("Riesig"));
+    for (const QString& item : items)
+        EXPECT_LE(item.size(), ProfileFiles::max_file_size);
+
+    ProfileFiles files(m_drives.fs(), "C:\\Zonderel\\");
+    const ProfileSettings big = files.read_profile("1", QSizeF(15360, 11520));
+    EXPECT_EQ(big.name, "Riesig");
+    EXPECT_EQ(big.flags[0], "1");
+    EXPECT_EQ(big.flags[1], "0");
+    EXPECT_EQ(big.flags[2], "");
+    EXPECT_FALSE(files.profile_is_new("1"));
+    EXPECT_TRUE(files.profile_is_new("2"));
+    EXPECT_EQ(files.read_profile("2", QSizeF(15360, 11520)).name, "");
+    const GeneralSettings general = files.read_general({});
+    EXPECT_EQ(general.run_counter, NumberValue(7));
+    EXPECT_EQ(general.lock_password, "geheim");
 }
 
 } // namespace zr

@@ -36,6 +36,8 @@ TEST(AutorunProgramText, TakesTheFirstOpenLineOfTheFirstHundred) {
         {lines(100, "; nichts") + "open=zu-spaet.exe", std::nullopt},
         {lines(10000, "icon=x.ico") + "open=x.exe", std::nullopt},
         {QByteArray("\x00\xff\x01open=\x00x\r\n\x7f", 14), std::nullopt},
+        {QByteArray("\0\0\r\nopen=setup.exe\0\0 /x\r\n", 25), QStringLiteral("setup.exe")},
+        {QByteArray("open=\0setup.exe\r\n", 17), QString()},
         {"", std::nullopt},
     };
     for (const auto& c : cases)
@@ -111,6 +113,28 @@ TEST_F(CdAutostartTest, StartsNothingWithoutAProgramToStart) {
         EXPECT_TRUE(start().isEmpty()) << c.name;
         QDir(m_drives.root(u'F')).removeRecursively();
     }
+}
+
+// A program text of half a megabyte full of blanks: the program is looked for only among the parts
+// that a host path can be as long as, so the start comes at once.
+TEST_F(CdAutostartTest, AHalfMegabyteProgramTextIsSearchedOnlyAsFarAsAPathCanReach) {
+    m_drives.make_file("F:\\setup.exe", "");
+    const QString blanks = QString("a ").repeated(256 * 1024);
+    m_drives.make_file("F:\\autorun.inf", "open=" + blanks.toLatin1() + "\r\n");
+    const QStringList whole = start();
+    EXPECT_TRUE(whole == QStringList{"\"f:\\" + blanks + "\""});
+
+    m_drives.make_file("F:\\autorun.inf", "open=setup.exe " + blanks.toLatin1() + "\r\n");
+    const QStringList found = start();
+    EXPECT_TRUE(found.size() == 2 && found.last() == "f:\\setup.exe " + blanks);
+}
+
+// Zero bytes before the open line and in it: the program is what comes before the first.
+TEST_F(CdAutostartTest, AnAutorunWithZeroBytesStartsTheProgramBeforeThem) {
+    m_drives.make_file("F:\\setup.exe", "");
+    m_drives.make_file("F:\\autorun.inf",
+                       QByteArray("[autorun]\0\0\r\n\0icon=x\r\nopen=setup.exe\0 /s\0\0\r\n", 44));
+    EXPECT_EQ(start(), QStringList{"f:\\setup.exe"});
 }
 
 TEST(CdAutostart, WithoutACdDriveNoDriveIsRead) {

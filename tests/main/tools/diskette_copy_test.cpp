@@ -9,6 +9,7 @@
 #include "common/linux_dos_fs.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace zr {
@@ -223,6 +224,54 @@ TEST_F(DisketteCopyTest, TheCleanUpAndTheWritePhaseKeepToTheirOwnFiles) {
     EXPECT_EQ(m_drives.content("C:\\Daten\\wichtig.txt"), "bleibt");
     EXPECT_FALSE(m_drives.host_exists("C:\\Zonderel\\opfer.txt"));
     expect_clean_end();
+}
+
+// ".." cannot climb above the disk's root, and a link on the target disk leads nowhere.
+TEST_F(DisketteCopyTest, TheWritePhaseStaysOnTheDiskAndNeverGoesThroughALink) {
+    m_drives.make_file("A:\\eins.txt", "1");
+    m_drives.make_folder("C:\\Daten");
+    m_drives.make_file("C:\\Daten\\wichtig.txt", "bleibt");
+    m_desktop.on_message = [this](const QString& text) {
+        if (text != target_prompt)
+            return;
+        insert_empty_disk();
+        m_drives.make_link("A:\\Verweis", m_drives.host("C:\\Daten"));
+        QFile list(m_drives.host("C:\\Zonderel\\~dcopy.tmp"));
+        ASSERT_TRUE(list.open(QIODevice::Append));
+        list.write(
+            "~vqd1.tmp\r\nA:\\Verweis\\wichtig.txt\r\n~vqd1.tmp\r\nA:\\Verweis\\neu\\x.txt\r\n"
+            "~vqd1.tmp\r\nA:\\..\\..\\oben.txt\r\n~vqd1.tmp\r\nA:\\tief\\..\\..\\\r\n");
+    };
+
+    run({MessageAnswer::ok, MessageAnswer::ok, MessageAnswer::no});
+
+    EXPECT_EQ(m_drives.content("C:\\Daten\\wichtig.txt"), "bleibt");
+    EXPECT_EQ(entries_of("C:\\Daten"), QStringList{"wichtig.txt"});
+    EXPECT_EQ(entries_of("A:\\"), (QStringList{"Verweis", "eins.txt", "oben.txt"}));
+    EXPECT_EQ(m_drives.content("A:\\oben.txt"), "1");
+    expect_clean_end();
+}
+
+// The program folder's files never come from a disk, so a list cannot name one as a target.
+TEST_F(DisketteCopyTest, AProgramFolderOnTheTargetDiskTakesNothing) {
+    m_state.program_dir = QStringLiteral("A:\\Zonderel\\");
+    m_drives.make_folder("A:\\Zonderel");
+    m_drives.make_file("A:\\Zonderel\\settings.0", "Standard\r\n");
+    m_drives.make_file("A:\\daten.txt", "d");
+    m_desktop.on_message = [this](const QString& text) {
+        if (text != target_prompt)
+            return;
+        QFile list(m_drives.host("A:\\Zonderel\\~dcopy.tmp"));
+        ASSERT_TRUE(list.open(QIODevice::Append));
+        list.write("~vqd1.tmp\r\nA:\\Zonderel\\settings.0\r\n"
+                   "~vqd1.tmp\r\nA:\\Briefe\\..\\ZONDEREL\\general.inf\r\n");
+    };
+
+    run({MessageAnswer::ok, MessageAnswer::ok, MessageAnswer::no});
+
+    EXPECT_EQ(m_drives.content("A:\\Zonderel\\settings.0"), "Standard\r\n");
+    EXPECT_EQ(files_of("A:\\Zonderel"), QStringList{"settings.0"});
+    EXPECT_EQ(entries_of("A:\\"), (QStringList{"Zonderel", "daten.txt"}));
 }
 
 TEST_F(DisketteCopyTest, PathsTheCopyListCannotCarryAreLeftOut) {

@@ -1,9 +1,12 @@
+#include "main/fileops/archive/archive_messages.h"
 #include "main/fileops/archive/unpacking.h"
 #include "main/fileops/archive/zip_control.h"
 #include "main/fileops/archive/zip_entry_name.h"
 
 #include "tests/main/fileops/archive/archive_peers.h"
 #include "tests/main/fileops/host_tree.h"
+#include "tests/support/scripted_desktop.h"
+#include "tests/support/small_tmpfs.h"
 #include "tests/support/temp_drives.h"
 
 #include "common/file_attributes.h"
@@ -66,6 +69,8 @@ protected:
             readlink(QFile::encodeName(host_path).constData(), text, sizeof text);
         return length > 0 ? QString::fromUtf8(text, length) : QString();
     }
+
+    void expect_four_gigabyte_claims_refused(const QString& target);
 
     test::TempDrives m_drives{"CD"};
     ZipControl m_zip{m_drives.fs()};
@@ -321,6 +326,64 @@ TEST_F(ZipControlTest, BadArchivesGiveAClearResultAndLeaveNothingHalfWritten) {
     // With its password the protected entry unpacks.
     EXPECT_TRUE(m_zip.extract("C:\\passwort.zip", "b.txt", "D:\\mit", "geheim"));
     EXPECT_EQ(m_drives.content("D:\\mit\\b.txt"), "b");
+}
+
+// Three entries that claim four gigabytes each are listed with their claims; unpacking writes
+// none of them, names them all and leaves no file behind: where the claim exceeds the free
+// space, and where the data ends long before the claim.
+void ZipControlTest::expect_four_gigabyte_claims_refused(const QString& target) {
+    file("C:\\a.txt", "a");
+    file("C:\\b.txt", "bb");
+    file("C:\\Ordner\\c.txt", "ccc");
+    ASSERT_EQ(run_peer("zip", {"-q", host("C:\\vier.zip"), "a.txt", "b.txt", "Ordner/c.txt"},
+                       host("C:\\"))
+                  .exit_code,
+              0);
+    test::claim_size(host("C:\\vier.zip"), 0xfffffffeu);
+    QList<qint64> claims;
+    QObject::connect(
+        &m_zip, &ZipControl::ZipFileInformation,
+        [&claims](const ZipEntryInformation& entry) { claims << entry.ZipUncompressedSize; });
+    const QStringList entries = listed("C:\\vier.zip");
+    EXPECT_EQ(entries, (QStringList{"a.txt", "b.txt", "Ordner/c.txt"}));
+    EXPECT_EQ(claims, (QList<qint64>{0xfffffffe, 0xfffffffe, 0xfffffffe}));
+
+    test::ScriptedDesktop desktop;
+    EXPECT_EQ(Unpacking::unpack(m_drives.fs(), desktop, m_zip, "C:\\vier.zip", target, entries,
+                                {true, true, true}),
+              UnpackEnd::done);
+    ASSERT_EQ(desktop.messages().size(), 1);
+    EXPECT_EQ(desktop.messages()[0].text, ArchiveMessages::not_unpacked(entries));
+    for (const QString& path : tree(target))
+        EXPECT_TRUE(QFileInfo(host(target) + '/' + path).isDir()) << path.toStdString();
+}
+
+TEST_F(ZipControlTest, EntriesClaimingFourGigabytesEachAreListedButNotUnpacked) {
+    expect_four_gigabyte_claims_refused("D:\\Ziel\\");
+}
+
+TEST_F(ZipControlTest, EntriesClaimingFourGigabytesEachDoNotFitOnASmallDisk) {
+    const test::SmallTmpfs small(m_drives.root(u'D'));
+    if (!small.mounted())
+        GTEST_SKIP() << small.reason().toStdString();
+    expect_four_gigabyte_claims_refused("D:\\Ziel\\");
+}
+
+// Found by fuzzing: an entry in an encryption method that libzip does not know, unpacked with
+// a password. libzip lost memory on its way to refusing it; now it is never opened.
+TEST_F(ZipControlTest, AnEntryInAnUnknownEncryptionIsRefusedUnopened) {
+    file("C:\\unbekannt.zip",
+         QByteArray::fromHex(
+             "504b03040a000000000020bb8c5d8316dc8c01000000010000000b001c00c39c646c6175"
+             "742e7478745554090003ccd71d6bccd71d6b75780b00010400000000040000000078504b"
+             "01021efdf5ffff010000000000000516dc8c01000000010000000b001800000000000100"
+             "0000a481fcff0000c39c6d6c6175742e7478745554050003ccd71d6b75780b0001040000"
+             "00000400000000504b0506000000000100010051000000460000000000"));
+    const QStringList entries = listed("C:\\unbekannt.zip");
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_FALSE(m_zip.extract("C:\\unbekannt.zip", entries[0], "D:\\Ziel", "geheim"));
+    EXPECT_FALSE(m_zip.extract("C:\\unbekannt.zip", entries[0], "D:\\Ziel", {}));
+    EXPECT_TRUE(tree("D:\\Ziel").isEmpty());
 }
 
 TEST_F(ZipControlTest, NamesInCodePage437AndInUtf8AreUnpackedUnderTheirOwnNames) {
