@@ -48,7 +48,7 @@ TEST_F(FaultFsTest, PassesThroughUntilToldToFail) {
 
     fs.fail_writes_with_io_error(4);
     EXPECT_EQ(write_file(medium() + "/b.txt", "abc"), 0);
-    EXPECT_EQ(write_file(medium() + "/c.txt", "de"), EIO);
+    EXPECT_EQ(write_file(medium() + "/c.txt", "abcde"), EIO);
     fs.fail_writes_with_disk_full(0);
     EXPECT_EQ(write_file(medium() + "/c.txt", "de"), ENOSPC);
     fs.heal();
@@ -63,7 +63,7 @@ TEST_F(FaultFsTest, APulledMediumCutsEveryCallOff) {
     fs.vanish_after(10);
     EXPECT_EQ(write_file(medium() + "/a.txt", "0123456789"), 0);
     EXPECT_FALSE(fs.gone());
-    EXPECT_NE(write_file(medium() + "/b.txt", "x"), 0);
+    EXPECT_NE(write_file(medium() + "/b.txt", "0123456789x"), 0);
     EXPECT_TRUE(fs.gone());
     struct stat st;
     EXPECT_NE(stat(QFile::encodeName(medium() + "/a.txt").constData(), &st), 0);

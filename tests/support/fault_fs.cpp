@@ -142,12 +142,17 @@ void FaultFs::command(const QByteArray& line) {
 
 void FaultFs::unmount() {
     const QByteArray mount_point = QFile::encodeName(m_mount_folder);
-    if (umount(mount_point.constData()) != 0 && umount2(mount_point.constData(), MNT_DETACH) != 0) {
-        const char* const arguments[] = {"fusermount3", "-u", "-z", mount_point.constData(),
-                                         nullptr};
-        run_and_wait("fusermount3", arguments);
+    if (umount(mount_point.constData()) != 0) {
+        // Still in use, by a working directory or an open file: detached, the mount stays
+        // alive for those until its process ends.
+        if (umount2(mount_point.constData(), MNT_DETACH) != 0) {
+            const char* const arguments[] = {"fusermount3", "-u", "-z", mount_point.constData(),
+                                             nullptr};
+            run_and_wait("fusermount3", arguments);
+        }
+        pull();
     }
-    // Unmounted, a living file system ends by itself.
+    // Unmounted, the file system's process ends by itself.
     if (m_process > 0) {
         waitpid(m_process, nullptr, 0);
         m_process = -1;

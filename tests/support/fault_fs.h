@@ -21,10 +21,11 @@ public:
     // Why it is not mounted.
     QString reason() const { return m_reason; }
 
-    // Writes fail with EIO, or with ENOSPC, once that many more bytes have been written.
+    // A write beyond the first bytes of a file fails with EIO, or with ENOSPC; smaller files
+    // are written as usual.
     void fail_writes_with_io_error(std::int64_t after_bytes);
     void fail_writes_with_disk_full(std::int64_t after_bytes);
-    // The medium is pulled once that many more bytes have been written: the file system's
+    // The medium is pulled at a write beyond the first bytes of a file: the file system's
     // process ends in the middle of the write, and every call after it fails.
     void vanish_after(std::int64_t after_bytes);
     // The medium is pulled now.

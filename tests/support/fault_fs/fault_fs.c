@@ -5,11 +5,11 @@
 // It mounts, writes "ready\n" to standard output once the kernel has met it, and serves until
 // it is unmounted. Before every write it reads CONTROL_FILE, one line:
 //   pass        every call passes through
-//   eio N       writes fail with EIO once N more bytes have been written
+//   eio N       a write that reaches beyond the first N bytes of a file fails with EIO
 //   enospc N    the same with ENOSPC
-//   vanish N    the process ends at once, without an answer, once N more bytes have been
-//               written: every later call on the mount gives ENOTCONN, as a medium pulled
-// A new line starts a new count.
+//   vanish N    at such a write the process ends at once, without an answer: every later
+//               call on the mount gives ENOTCONN, as when the medium is pulled
+// Smaller files pass, so that a pass over many files meets the fault only where it is meant.
 #define _GNU_SOURCE
 #define FUSE_USE_VERSION 31
 
@@ -29,8 +29,6 @@
 
 static int base_fd = -1;
 static const char* control_path;
-static char control_seen[128];
-static long long written_since;
 
 enum fault { FAULT_NONE, FAULT_EIO, FAULT_ENOSPC, FAULT_VANISH };
 
@@ -50,10 +48,6 @@ static enum fault current_fault(long long* after) {
         if (!fgets(line, sizeof line, file))
             line[0] = '\0';
         fclose(file);
-    }
-    if (strcmp(line, control_seen) != 0) {
-        memcpy(control_seen, line, sizeof line);
-        written_since = 0;
     }
     char word[16] = "";
     *after = 0;
@@ -209,16 +203,13 @@ static int ff_write(const char* path, const char* buffer, size_t size, off_t off
     (void)path;
     long long after = 0;
     const enum fault fault = current_fault(&after);
-    if (fault != FAULT_NONE && written_since + (long long)size > after) {
+    if (fault != FAULT_NONE && (long long)offset + (long long)size > after) {
         if (fault == FAULT_VANISH)
             _exit(0);
         return fault == FAULT_EIO ? -EIO : -ENOSPC;
     }
     const ssize_t put = pwrite((int)fi->fh, buffer, size, offset);
-    if (put < 0)
-        return fail();
-    written_since += put;
-    return (int)put;
+    return put < 0 ? fail() : (int)put;
 }
 
 static int ff_statfs(const char* path, struct statvfs* st) {
