@@ -1,18 +1,12 @@
-#include "main/panes/form4.h"
-#include "main/panes/pane_list.h"
-
+#include "tests/faults/keyed_copy.h"
 #include "tests/faults/readable_strings.h"
 #include "tests/main/fileops/host_tree.h"
 #include "tests/support/fault_fs.h"
 #include "tests/support/running_program.h"
 #include "tests/support/temp_drives.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,32 +50,11 @@ protected:
 
     // Copies the named entry of C:\Daten to D:\ by keys; what the error dialog said, after
     // Escape, or the end-of-pass message, after Enter; no window is awaited without a name.
-    QString copy_to_d(const QString& name, std::optional<QString> window) {
+    QString copy_to_d(const QString& name, const std::optional<QString>& window) {
         m_program = std::make_unique<test::RunningProgram>(m_drives);
-        test::RunningProgram& program = *m_program;
-        program.press(Qt::Key_Return);
-        EXPECT_EQ(program.caption(1), "C:\\Daten\\");
-        program.type(name.left(2));
-        EXPECT_EQ(program.current_text(1), name);
-        program.when_window_shows("Form10", [&](QWidget& dialog) {
-            dialog.findChild<QComboBox*>("Combo1")->setFocus();
-            program.type("D:\\");
-            program.press(Qt::Key_Return);
-        });
-        QString said;
-        if (window)
-            program.when_window_shows(*window, [&](QWidget& shown) {
-                if (auto* box = qobject_cast<QMessageBox*>(&shown)) {
-                    said = box->text();
-                    program.press(Qt::Key_Return);
-                } else {
-                    said = shown.findChild<QLabel*>("Label2")->text();
-                    program.press(Qt::Key_Escape);
-                }
-            });
-        program.press(Qt::Key_F5);
-        EXPECT_TRUE(program.windows_handled());
-        return said;
+        m_program->press(Qt::Key_Return);
+        EXPECT_EQ(m_program->caption(1), "C:\\Daten\\");
+        return test::copy_by_keys(*m_program, name, "D:\\", window);
     }
     // The program goes on: keys still reach the pane, and a refill lists the folder.
     void expect_still_running() {
