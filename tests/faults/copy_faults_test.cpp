@@ -1,3 +1,5 @@
+#include "main/panes/form4.h"
+
 #include "tests/faults/keyed_copy.h"
 #include "tests/faults/readable_strings.h"
 #include "tests/main/fileops/host_tree.h"
@@ -7,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,11 +53,12 @@ protected:
 
     // Copies the named entry of C:\Daten to D:\ by keys; what the error dialog said, after
     // Escape, or the end-of-pass message, after Enter; no window is awaited without a name.
-    QString copy_to_d(const QString& name, const std::optional<QString>& window) {
+    QString copy_to_d(const QString& name, const std::optional<QString>& window,
+                      bool move = false) {
         m_program = std::make_unique<test::RunningProgram>(m_drives);
         m_program->press(Qt::Key_Return);
         EXPECT_EQ(m_program->caption(1), "C:\\Daten\\");
-        return test::copy_by_keys(*m_program, name, "D:\\", window);
+        return test::copy_by_keys(*m_program, name, "D:\\", window, move);
     }
     // The program goes on: keys still reach the pane, and a refill lists the folder.
     void expect_still_running() {
@@ -92,6 +96,27 @@ TEST_F(CopyFaultsTest, AMediumPulledInAFileCopyIsShownAndLeavesBothFilesAsTheyWe
     m_fs->vanish_after(100 * 1024);
     EXPECT_EQ(copy_to_d("brief.txt", "Form52"), "Diskette nicht bereit");
     EXPECT_TRUE(m_fs->gone());
+    EXPECT_EQ(m_drives.content("C:\\Daten\\brief.txt"), m_source);
+    EXPECT_EQ(host_content(backing() + "/brief.txt"), m_old_target);
+    expect_still_running();
+
+    // The pulled drive typed into the address line, with pane 0 active.
+    test::RunningProgram& program = *m_program;
+    program.press(Qt::Key_Tab);
+    program.press(Qt::Key_Tab);
+    program.press(Qt::Key_Tab);
+    ASSERT_EQ(program.focus_widget(), program.window().Text1);
+    program.type("D:\\");
+    program.press(Qt::Key_Return);
+    EXPECT_EQ(program.caption(0), "C:\\") << "a drive that is not ready lists the current one";
+    program.press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(program.caption(0), "C:\\");
+    EXPECT_EQ(program.current_text(0), "Daten");
+}
+
+TEST_F(CopyFaultsTest, AMediumPulledInAMoveKeepsTheSource) {
+    m_fs->vanish_after(100 * 1024);
+    EXPECT_EQ(copy_to_d("brief.txt", "Form52", true), "Diskette nicht bereit");
     EXPECT_EQ(m_drives.content("C:\\Daten\\brief.txt"), m_source);
     EXPECT_EQ(host_content(backing() + "/brief.txt"), m_old_target);
     expect_still_running();

@@ -2,6 +2,7 @@
 
 #include "tests/support/running_program.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,10 +11,15 @@
 namespace zr::test {
 
 QString copy_by_keys(RunningProgram& program, const QString& name, const QString& destination,
-                     const std::optional<QString>& window) {
+                     const std::optional<QString>& window, bool move) {
     program.type(name.left(2));
     EXPECT_EQ(program.current_text(1), name);
     program.when_window_shows("Form10", [&](QWidget& dialog) {
+        if (move) {
+            auto* check = dialog.findChild<QCheckBox*>("Check1");
+            program.click(*check);
+            EXPECT_TRUE(check->isChecked());
+        }
         dialog.findChild<QComboBox*>("Combo1")->setFocus();
         program.type(destination);
         program.press(Qt::Key_Return);
