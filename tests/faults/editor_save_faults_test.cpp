@@ -59,9 +59,10 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QString backing() const { return m_drives.base() + "/medium-E"; }
-    void expect_told(const QString& reason) {
-        ASSERT_EQ(m_desktop.messages().size(), 1);
-        EXPECT_EQ(m_desktop.messages()[0].text,
+    // The failure message as the count-th message so far, and nothing lost.
+    void expect_told(qsizetype count, const QString& reason) {
+        ASSERT_EQ(m_desktop.messages().size(), count);
+        EXPECT_EQ(m_desktop.messages().back().text,
                   "Die Datei E:\\brief.txt konnte nicht gespeichert werden.\n\n" + reason + ".");
         EXPECT_EQ(m_editor->Changes->text(), "1");
         EXPECT_TRUE(m_editor->RichTextBox1->toPlainText().startsWith("Neu: Zeile 1 "));
@@ -77,22 +78,32 @@ protected:
 
 } // namespace
 
-TEST_F(EditorSaveFaultsTest, AnIoErrorKeepsTheOldFileAndTheText) {
-    m_fs->fail_writes_with_io_error(100 * 1024);
-    m_editor->item("datei_speichern")->trigger();
-    expect_told("Lese- oder Schreibfehler");
-    EXPECT_EQ(test::host_tree(backing()), QStringList{"brief.txt"}) << "no temporary file";
+TEST_F(EditorSaveFaultsTest, AWriteErrorKeepsTheOldFileAndTheTextUntilASaveGoesThrough) {
+    const struct {
+        void (test::FaultFs::*fault)(std::int64_t);
+        const char* reason;
+    } cases[] = {{&test::FaultFs::fail_writes_with_io_error, "Lese- oder Schreibfehler"},
+                 {&test::FaultFs::fail_writes_with_disk_full, "Datenträger ist voll"}};
+    qsizetype count = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        (m_fs.get()->*c.fault)(100 * 1024);
+        m_editor->item("datei_speichern")->trigger();
+        expect_told(++count, QString::fromUtf8(c.reason));
+        EXPECT_EQ(test::host_tree(backing()), QStringList{"brief.txt"}) << "no temporary file";
+        m_fs->heal();
+    }
 
-    m_fs->heal();
     EXPECT_TRUE(m_editor->save());
     EXPECT_EQ(host_content(backing() + "/brief.txt"), "Neu: " + m_old);
+    EXPECT_EQ(m_editor->Changes->text(), "0");
 }
 
 TEST_F(EditorSaveFaultsTest, AMediumPulledKeepsTheOldFileAndTheText) {
     m_fs->vanish_after(100 * 1024);
     m_editor->item("datei_speichern")->trigger();
     EXPECT_TRUE(m_fs->gone());
-    expect_told(QString::fromUtf8("Datenträger nicht bereit"));
+    expect_told(1, QString::fromUtf8("Datenträger nicht bereit"));
 }
 
 } // namespace zr

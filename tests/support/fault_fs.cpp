@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +68,8 @@ FaultFs::FaultFs(const QString& backing_folder, const QString& mount_folder)
     const QByteArray control = QFile::encodeName(m_control_file);
     m_process = fork();
     if (m_process == 0) {
+        // Should the test die, the file system unmounts itself rather than stay behind.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(channel[1], STDOUT_FILENO);
         dup2(channel[1], STDERR_FILENO);
         execl(program_path.constData(), program_path.constData(), backing.constData(),

@@ -70,6 +70,13 @@ static void* ff_init(struct fuse_conn_info* conn, struct fuse_config* config) {
     config->negative_timeout = 0;
     fputs("ready\n", stdout);
     fflush(stdout);
+    // The test stops listening now; a later word on a closed pipe would end the process.
+    const int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null_fd >= 0) {
+        dup2(null_fd, STDOUT_FILENO);
+        dup2(null_fd, STDERR_FILENO);
+        close(null_fd);
+    }
     return NULL;
 }
 
