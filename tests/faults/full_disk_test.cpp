@@ -3,10 +3,12 @@
 #include "main/startup/program_state.h"
 #include "main/tools/diskette_copy.h"
 
+#include "tests/faults/keyed_copy.h"
 #include "tests/faults/readable_strings.h"
 #include "tests/main/fileops/host_tree.h"
 #include "tests/main/tools/prompting_desktop.h"
 #include "tests/support/recording_launcher.h"
+#include "tests/support/running_program.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/small_tmpfs.h"
 #include "tests/support/temp_drives.h"
@@ -39,6 +41,38 @@ QStringList message_texts(const test::ScriptedDesktop& desktop) {
 }
 
 } // namespace
+
+// A move by keys onto a full disk: the file that does not fit stays at the source, whole, and
+// is reported; of a folder, what fits is copied and the rest named, and the folder stays.
+TEST(FullDiskTest, AMoveOfAFileAndOfATreeKeepsWhatDidNotFitAtTheSource) {
+    test::TempDrives drives{"CD"};
+    test::SmallTmpfs tmpfs(drives.root(u'D'));
+    if (!tmpfs.mounted())
+        GTEST_SKIP() << tmpfs.reason().toStdString();
+    const QByteArray big = noise(300 * 1024, 3);
+    drives.make_folder("C:\\Daten\\Ordner");
+    drives.make_file("C:\\Daten\\brief.bin", big);
+    drives.make_file("C:\\Daten\\Ordner\\a.txt", "A");
+    drives.make_file("C:\\Daten\\Ordner\\b.bin", big);
+    ASSERT_TRUE(tmpfs.fill("füller", 100 * 1024));
+    test::RunningProgram program(drives);
+    program.press(Qt::Key_Return);
+    ASSERT_EQ(program.caption(1), "C:\\Daten\\");
+
+    EXPECT_EQ(test::copy_by_keys(program, "brief.bin", "D:\\", QString("Form52"), true),
+              QString::fromUtf8("Datenträger ist voll."));
+    EXPECT_EQ(drives.content("C:\\Daten\\brief.bin"), big);
+    EXPECT_EQ(test::host_tree(drives.root(u'D')), QStringList{"füller"}) << "no temporary file";
+
+    EXPECT_EQ(test::copy_by_keys(program, "Ordner", "D:\\", QString(), true),
+              QString::fromUtf8("1 Datei wurde nicht kopiert:\n\nC:\\Daten\\Ordner\\b.bin "
+                                "(Datenträger ist voll)"));
+    EXPECT_EQ(test::host_tree(drives.root(u'D')),
+              (QStringList{"Ordner", "Ordner/a.txt", "füller"}));
+    EXPECT_EQ(test::host_tree(drives.host("C:\\Daten")),
+              (QStringList{"Ordner", "Ordner/a.txt", "Ordner/b.bin", "brief.bin"}))
+        << "folders are only copied";
+}
 
 // Unpacking onto a full disk: what fits is unpacked, an existing file that the new one would
 // replace stays whole, no part is left, and the entry is named.

@@ -12,7 +12,10 @@ namespace zr::test {
 
 QString copy_by_keys(RunningProgram& program, const QString& name, const QString& destination,
                      const std::optional<QString>& window, bool move) {
-    program.type(name.left(2));
+    // Arrows, not type-ahead: typed letters join the last ones for a while.
+    program.press(Qt::Key_Home);
+    for (int step = 0; step < 100 && program.current_text(1) != name; ++step)
+        program.press(Qt::Key_Down);
     EXPECT_EQ(program.current_text(1), name);
     program.when_window_shows("Form10", [&](QWidget& dialog) {
         if (move) {
