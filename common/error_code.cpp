@@ -24,6 +24,9 @@ ErrorCode error_from_errno(int errno_value) {
     case EROFS:
         return ErrorCode::permission_denied;
     case ENOMEDIUM:
+    // A medium pulled: its file system is gone.
+    case ENOTCONN:
+    case ECONNABORTED:
         return ErrorCode::disk_not_ready;
     case EXDEV:
         return ErrorCode::rename_across_disks;

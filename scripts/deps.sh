@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   fonts-dejavu-core
   libzip-dev libcurl4-openssl-dev libcdio-dev
-  dosfstools
+  dosfstools fuse3 libfuse3-dev
   libgtest-dev libgmock-dev
   python3 python3-pyftpdlib poppler-utils zip unzip trash-cli
   xvfb xauth x11-utils imagemagick

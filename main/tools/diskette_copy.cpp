@@ -62,7 +62,7 @@ void DisketteCopy::run(const QString& drive_text) {
         (void)m_fs.change_drive(saved_drive);
         (void)m_fs.change_directory(saved_folder);
     };
-    const bool read = read_source(drive);
+    const Read read = read_source(drive);
     // Off the source before the disks are swapped: a working directory on the medium keeps
     // the desktop from unmounting it.
     restore_folders();
@@ -71,8 +71,11 @@ void DisketteCopy::run(const QString& drive_text) {
         (void)m_fs.change_directory(m_state.program_dir);
     }
     set_busy(false);
-    if (read)
+    if (read == Read::whole)
         write_targets(drive);
+    else if (read == Read::not_kept)
+        tell(QStringLiteral("Der Inhalt der Quelldiskette konnte nicht im Programmverzeichnis "
+                            "zwischengespeichert werden. Es wurde keine Kopie erstellt."));
     else
         tell(QStringLiteral("Die Quelldiskette in Laufwerk %1 ist nicht bereit. Es wurde keine "
                             "Kopie erstellt.")
@@ -120,15 +123,15 @@ void DisketteCopy::tell(const QString& text) {
 
 // A drive that cannot be made current is never read: the walk would go through the drive
 // that is current instead.
-bool DisketteCopy::read_source(const QString& drive) {
+DisketteCopy::Read DisketteCopy::read_source(const QString& drive) {
     if (!m_fs.drive_ready(drive[0]) || !m_fs.change_drive(drive[0]) ||
         !m_fs.change_directory(drive + u'\\'))
-        return false;
+        return Read::source_not_ready;
     m_state.search_done = 0;
     RecursiveLister lister(m_state, m_fs, m_desktop);
     lister.set_folder(drive + u'\\');
     if (lister.folder().compare(drive + u'\\', Qt::CaseInsensitive) != 0)
-        return false;
+        return Read::source_not_ready;
     lister.search();
 
     m_label.clear();
@@ -146,16 +149,23 @@ bool DisketteCopy::read_source(const QString& drive) {
         const QString name = QStringLiteral("~vqd") + number_text(++n) + QStringLiteral(".tmp");
         m_work_files << name;
         // A copy that broke off must not reach a target as if it were whole.
-        if (!m_fs.copy_file(path, work_path(name))) {
+        if (const Status copied = m_fs.copy_file(path, work_path(name)); !copied) {
             (void)m_fs.remove_file(work_path(name));
+            // Without room for every file, any target would get a copy with gaps.
+            if (copied.error() == ErrorCode::disk_full) {
+                (void)m_fs.remove_file(work_path(number_file_name));
+                return Read::not_kept;
+            }
             continue;
         }
         lines << name << path;
     }
-    (void)m_fs.write_file(work_path(copy_list_name), data_file_bytes(lines));
+    const Status listed = m_fs.write_file(work_path(copy_list_name), data_file_bytes(lines));
     (void)m_fs.remove_file(work_path(number_file_name));
+    if (!listed)
+        return Read::not_kept;
     // A disk pulled while it was read leaves gaps that no target may get as a copy.
-    return m_fs.drive_ready(drive[0]);
+    return m_fs.drive_ready(drive[0]) ? Read::whole : Read::source_not_ready;
 }
 
 // The counter's text as the system writes it into "~zrmain.tmp" on its way to a name; a file

@@ -34,9 +34,11 @@ private:
     using Pair = DisketteCopyList::Pair;
 
     enum class Written { whole, nothing, partly };
+    enum class Read { whole, source_not_ready, not_kept };
 
-    // False when the drive was not ready, or went before everything was read.
-    bool read_source(const QString& drive);
+    // source_not_ready when the drive was not ready, or went before everything was read;
+    // not_kept when the program directory could not take the disk's files or their list.
+    Read read_source(const QString& drive);
     void write_targets(const QString& drive);
     Written write_target(const QString& drive);
     void tell(const QString& text);
