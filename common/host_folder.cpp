@@ -2,13 +2,13 @@
 
 #include "dos_path.h"
 #include "host_attributes.h"
+#include "host_folder_reader.h"
 
 #include <QFile>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -32,8 +32,8 @@ bool is_folder(const QString& host_path) {
     return stat(QFile::encodeName(host_path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool is_dot_name(const char* name) {
-    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+QString text_of(const HostFolderReader::Entry& item) {
+    return QString::fromUtf8(item.name, qsizetype(item.length));
 }
 
 // own is the entry's own stat, info the stat of what a link points at (own otherwise).
@@ -52,63 +52,53 @@ DirEntry make_entry(QString name, const QByteArray& host_path, const struct stat
 } // namespace
 
 Result<QStringList> HostFolder::names(const QString& host_folder) {
-    DIR* dir = opendir(QFile::encodeName(host_folder).constData());
-    if (!dir)
-        return error_for(errno, host_folder);
+    HostFolderReader folder(QFile::encodeName(host_folder));
+    if (!folder.is_open())
+        return error_for(folder.error(), host_folder);
     QStringList result;
-    while (const dirent* item = readdir(dir)) {
-        const QByteArray name(item->d_name);
-        if (is_dot_name(item->d_name) || !DosPath::is_acceptable_host_name(name))
-            continue;
-        result << QString::fromUtf8(name);
-    }
-    closedir(dir);
+    HostFolderReader::Entry item{};
+    while (folder.next(item))
+        if (HostFolderReader::is_acceptable(item.name, item.length))
+            result << text_of(item);
     return result;
 }
 
 Result<QList<DirEntry>> HostFolder::entries(const QString& host_folder) {
     QByteArray path = QFile::encodeName(host_folder);
-    DIR* dir = opendir(path.constData());
-    if (!dir)
-        return error_for(errno, host_folder);
+    HostFolderReader folder(path);
+    if (!folder.is_open())
+        return error_for(folder.error(), host_folder);
     tzset(); // once a listing, so a changed zone shows at the next one
-    const int folder = dirfd(dir);
     if (!path.endsWith('/'))
         path += '/';
     const qsizetype name_start = path.size();
     QList<DirEntry> result;
-    while (const dirent* item = readdir(dir)) {
-        if (is_dot_name(item->d_name))
-            continue;
-        const QByteArray name =
-            QByteArray::fromRawData(item->d_name, qsizetype(strlen(item->d_name)));
-        if (!DosPath::is_acceptable_host_name(name))
+    HostFolderReader::Entry item{};
+    while (folder.next(item)) {
+        if (!HostFolderReader::is_acceptable(item.name, item.length))
             continue;
         struct stat own {};
-        if (fstatat(folder, item->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+        if (fstatat(folder.fd(), item.name, &own, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         struct stat info = own;
-        if (S_ISLNK(own.st_mode) && fstatat(folder, item->d_name, &info, 0) != 0)
+        if (S_ISLNK(own.st_mode) && fstatat(folder.fd(), item.name, &info, 0) != 0)
             info = own;
         path.truncate(name_start);
-        path += name;
-        result << make_entry(QString::fromUtf8(name), path, own, info);
+        path.append(item.name, qsizetype(item.length));
+        result.append(make_entry(text_of(item), path, own, info));
     }
-    closedir(dir);
     return result;
 }
 
 Result<QStringList> HostFolder::refused_names(const QString& host_folder) {
-    DIR* dir = opendir(QFile::encodeName(host_folder).constData());
-    if (!dir)
-        return error_for(errno, host_folder);
+    HostFolderReader folder(QFile::encodeName(host_folder));
+    if (!folder.is_open())
+        return error_for(folder.error(), host_folder);
     QStringList result;
-    while (const dirent* item = readdir(dir)) {
-        const QByteArray name(item->d_name);
-        if (!is_dot_name(item->d_name) && !DosPath::is_acceptable_host_name(name))
-            result << QString::fromUtf8(name);
-    }
-    closedir(dir);
+    HostFolderReader::Entry item{};
+    while (folder.next(item))
+        if (!HostFolderReader::is_acceptable(item.name, item.length))
+            result << QString::fromUtf8(item.name, qsizetype(item.length));
     return result;
 }
 

@@ -389,10 +389,13 @@ Result<QList<DirEntry>> LinuxDosFs::enumerate(const QString& pattern, std::uint3
     const Result<QList<DirEntry>> all = folder_entries(reading_host_of(*folder));
     if (!all)
         return all.error();
+    // "*" and "*.*" match every name.
+    const bool every_name = wildcard == u"*" || wildcard == u"*.*";
     QList<DirEntry> result;
+    result.reserve(all->size());
     for (const DirEntry& item : *all)
         if ((item.attributes & restricting_bits & ~mask) == 0 &&
-            dos_wildcard_match(wildcard, item.name))
+            (every_name || dos_wildcard_match(wildcard, item.name)))
             result << item;
     return result;
 }

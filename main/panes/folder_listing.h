@@ -2,7 +2,6 @@
 
 #include "common/dir_entry.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
