@@ -3,6 +3,7 @@
 #include "dos_path.h"
 #include "host_attributes.h"
 #include "host_folder_reader.h"
+#include "host_folder_split.h"
 
 #include <QFile>
 
@@ -10,7 +11,10 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace zr {
 
@@ -30,6 +34,24 @@ QDateTime local_time(const struct timespec& time) {
 bool is_folder(const QString& host_path) {
     struct stat info {};
     return stat(QFile::encodeName(host_path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The host form of a name, into a buffer that many names reuse; false for a name with a "\\"
+// or "/".
+bool plain_host_name(const QString& name, std::string& host_name) {
+    host_name.clear();
+    for (const QChar c : name) {
+        if (c == u'\\' || c == u'/')
+            return false;
+        if (c.unicode() >= 0x80) {
+            if (name.contains(u'\\') || name.contains(u'/'))
+                return false;
+            host_name = QFile::encodeName(name).toStdString();
+            return true;
+        }
+        host_name += char(c.unicode());
+    }
+    return true;
 }
 
 QString text_of(const HostFolderReader::Entry& item) {
@@ -71,22 +93,37 @@ Result<QList<DirEntry>> HostFolder::entries(const QString& host_folder) {
     tzset(); // once a listing, so a changed zone shows at the next one
     if (!path.endsWith('/'))
         path += '/';
-    const qsizetype name_start = path.size();
-    QList<DirEntry> result;
+    // The names first, in host order, all in one block; then the entries made from them.
+    std::string names;
+    std::vector<std::size_t> starts;
     HostFolderReader::Entry item{};
-    while (folder.next(item)) {
-        if (!HostFolderReader::is_acceptable(item.name, item.length))
-            continue;
-        struct stat own {};
-        if (fstatat(folder.fd(), item.name, &own, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        struct stat info = own;
-        if (S_ISLNK(own.st_mode) && fstatat(folder.fd(), item.name, &info, 0) != 0)
-            info = own;
-        path.truncate(name_start);
-        path.append(item.name, qsizetype(item.length));
-        result.append(make_entry(text_of(item), path, own, info));
-    }
+    while (folder.next(item))
+        if (HostFolderReader::is_acceptable(item.name, item.length)) {
+            starts.push_back(names.size());
+            names.append(item.name, item.length + 1);
+        }
+    std::vector<std::optional<DirEntry>> made(starts.size());
+    on_both_cores(starts.size(), [&](std::size_t begin, std::size_t end) {
+        QByteArray entry_path = path;
+        const qsizetype name_start = entry_path.size();
+        for (std::size_t at = begin; at < end; ++at) {
+            const char* name = names.data() + starts[at];
+            struct stat own {};
+            if (fstatat(folder.fd(), name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+                continue; // vanished while the folder was read
+            struct stat info = own;
+            if (S_ISLNK(own.st_mode) && fstatat(folder.fd(), name, &info, 0) != 0)
+                info = own;
+            entry_path.truncate(name_start);
+            entry_path.append(name);
+            made[at] = make_entry(QString::fromUtf8(name), entry_path, own, info);
+        }
+    });
+    QList<DirEntry> result;
+    result.reserve(qsizetype(made.size()));
+    for (std::optional<DirEntry>& entry : made)
+        if (entry)
+            result.append(std::move(*entry));
     return result;
 }
 
@@ -123,6 +160,34 @@ Result<std::int64_t> HostFolder::size(const QString& host_path) {
     if (const Status status = stat_of(host_path, own, info); !status)
         return status.error();
     return S_ISREG(info.st_mode) ? std::int64_t(info.st_size) : 0;
+}
+
+std::int64_t HostFolder::total_size(const QString& host_folder, const QStringList& names,
+                                    QList<qsizetype>& missed) {
+    const int folder =
+        open(QFile::encodeName(host_folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::vector<std::int64_t> sizes(std::size_t(names.size()), -1);
+    if (folder >= 0) {
+        on_both_cores(sizes.size(), [&](std::size_t begin, std::size_t end) {
+            std::string host_name;
+            for (std::size_t at = begin; at < end; ++at) {
+                struct statx info {};
+                if (plain_host_name(names[qsizetype(at)], host_name) &&
+                    statx(folder, host_name.c_str(), AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_SIZE,
+                          &info) == 0)
+                    sizes[at] = S_ISREG(info.stx_mode) ? std::int64_t(info.stx_size) : 0;
+            }
+        });
+        close(folder);
+    }
+    std::int64_t total = 0;
+    for (std::size_t at = 0; at < sizes.size(); ++at) {
+        if (sizes[at] < 0)
+            missed.append(qsizetype(at));
+        else
+            total += sizes[at];
+    }
+    return total;
 }
 
 Result<DirEntry> HostFolder::entry(const QString& host_path) {

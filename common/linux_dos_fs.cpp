@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,24 +28,6 @@ namespace zr {
 namespace {
 
 constexpr std::uint32_t restricting_bits = attr::hidden | attr::system | attr::directory;
-
-// The host form of a name, into a buffer that a whole selection reuses; false for a name with
-// a "\" or "/".
-bool plain_host_name(const QString& name, std::string& host_name) {
-    host_name.clear();
-    for (const QChar c : name) {
-        if (c == u'\\' || c == u'/')
-            return false;
-        if (c.unicode() >= 0x80) {
-            if (name.contains(u'\\') || name.contains(u'/'))
-                return false;
-            host_name = QFile::encodeName(name).toStdString();
-            return true;
-        }
-        host_name += char(c.unicode());
-    }
-    return true;
-}
 
 QByteArray native(const QString& path) {
     return QFile::encodeName(path);
@@ -497,22 +478,16 @@ Result<std::int64_t> LinuxDosFs::file_length(const QString& path) const {
 
 std::int64_t LinuxDosFs::total_length(const QStringList& names) const {
     const Result<QString> folder = host_path_for_reading(current_directory());
-    const int folder_fd =
-        folder ? open(QFile::encodeName(*folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)
-               : -1;
+    QList<qsizetype> missed;
     std::int64_t total = 0;
-    std::string host_name;
-    for (const QString& name : names) {
-        struct statx info {};
-        if (folder_fd >= 0 && plain_host_name(name, host_name) &&
-            statx(folder_fd, host_name.c_str(), AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_SIZE,
-                  &info) == 0)
-            total += S_ISREG(info.stx_mode) ? std::int64_t(info.stx_size) : 0;
-        else
-            total += file_length(name).value_or(0); // a name that differs in case, a broken link
-    }
-    if (folder_fd >= 0)
-        close(folder_fd);
+    if (folder)
+        total = HostFolder::total_size(*folder, names, missed);
+    else
+        for (qsizetype at = 0; at < names.size(); ++at)
+            missed.append(at);
+    // A name that differs in case, a broken link, a path.
+    for (const qsizetype at : missed)
+        total += file_length(names[at]).value_or(0);
     return total;
 }
 

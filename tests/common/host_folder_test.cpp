@@ -146,23 +146,37 @@ TEST_F(HostFolderTest, ReportsEveryEntryAsReadOneByOne) {
 }
 
 TEST_F(HostFolderTest, ReadsFoldersLargerThanOneBatch) {
-    // Long names, so that the entries take several reads of the folder.
+    // Long names, so that the entries take several reads of the folder, and enough of them to
+    // be shared out.
     const QString stem(120, u'n');
-    for (int i = 0; i < 3000; ++i)
+    const int count = 5000;
+    for (int i = 0; i < count; ++i)
         write(m_folder + u'/' + stem + QString::number(i), i % 3);
     const Result<QList<DirEntry>> got = HostFolder::entries(m_folder);
     ASSERT_TRUE(got);
-    EXPECT_EQ(got->size(), 3000);
+    QList<DirEntry> expected = entries_one_by_one(m_folder);
+    ASSERT_EQ(got->size(), count);
+    ASSERT_EQ(expected.size(), count);
+    for (qsizetype i = 0; i < count; ++i) { // both in host order
+        EXPECT_EQ(got->at(i).name, expected.at(i).name);
+        EXPECT_EQ(got->at(i).size, expected.at(i).size);
+        EXPECT_EQ(got->at(i).modified, expected.at(i).modified);
+    }
+    EXPECT_EQ(HostFolder::names(m_folder).value_or({}).size(), count);
+
     QStringList names;
     qint64 total = 0;
-    for (const DirEntry& entry : *got) {
+    for (const DirEntry& entry : expected) {
         names << entry.name;
         total += entry.size;
     }
-    names.removeDuplicates();
-    EXPECT_EQ(names.size(), 3000);
-    EXPECT_EQ(total, 3000);
-    EXPECT_EQ(HostFolder::names(m_folder).value_or({}).size(), 3000);
+    names.insert(10, QStringLiteral("gone"));
+    names.insert(4000, stem + QStringLiteral("1/x"));
+    names << QStringLiteral("back\\slash");
+    QList<qsizetype> missed;
+    EXPECT_EQ(HostFolder::total_size(m_folder, names, missed), total);
+    EXPECT_EQ(total, 4999);
+    EXPECT_EQ(missed, (QList<qsizetype>{10, 4000, count + 2}));
 }
 
 TEST_F(HostFolderTest, FailsForWhatIsNoFolder) {
