@@ -11,7 +11,6 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -58,16 +57,16 @@ QString text_of(const HostFolderReader::Entry& item) {
     return QString::fromUtf8(item.name, qsizetype(item.length));
 }
 
-// own is the entry's own stat, info the stat of what a link points at (own otherwise).
-DirEntry make_entry(QString name, const QByteArray& host_path, const struct stat& own,
-                    const struct stat& info) {
+// own_mode is the entry's own, mode, size and modified those of what a link points at.
+DirEntry make_entry(QString name, std::uint32_t attributes, mode_t own_mode, mode_t mode,
+                    std::int64_t size, const struct timespec& modified) {
     DirEntry entry;
     entry.name = std::move(name);
-    entry.attributes = HostAttributes::of(host_path, entry.name, info);
-    entry.size = S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
-    entry.modified = local_time(info.st_mtim);
-    entry.is_link = S_ISLNK(own.st_mode);
-    entry.is_special = !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode);
+    entry.attributes = attributes;
+    entry.size = S_ISREG(mode) ? size : 0;
+    entry.modified = local_time(modified);
+    entry.is_link = S_ISLNK(own_mode);
+    entry.is_special = !S_ISREG(mode) && !S_ISDIR(mode) && !S_ISLNK(mode);
     return entry;
 }
 
@@ -102,28 +101,51 @@ Result<QList<DirEntry>> HostFolder::entries(const QString& host_folder) {
             starts.push_back(names.size());
             names.append(item.name, item.length + 1);
         }
-    std::vector<std::optional<DirEntry>> made(starts.size());
+    // The system calls go on both cores; the texts and times are made here, on the heap of
+    // the thread that keeps them.
+    struct Looked {
+        struct timespec modified;
+        std::int64_t size;
+        std::uint32_t attributes;
+        mode_t own_mode;
+        mode_t mode;
+        bool found;
+    };
+    std::vector<Looked> looked(starts.size());
     on_both_cores(starts.size(), [&](std::size_t begin, std::size_t end) {
         QByteArray entry_path = path;
         const qsizetype name_start = entry_path.size();
         for (std::size_t at = begin; at < end; ++at) {
             const char* name = names.data() + starts[at];
+            Looked& entry = looked[at];
             struct stat own {};
-            if (fstatat(folder.fd(), name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+            entry.found = fstatat(folder.fd(), name, &own, AT_SYMLINK_NOFOLLOW) == 0;
+            if (!entry.found)
                 continue; // vanished while the folder was read
             struct stat info = own;
             if (S_ISLNK(own.st_mode) && fstatat(folder.fd(), name, &info, 0) != 0)
                 info = own;
             entry_path.truncate(name_start);
             entry_path.append(name);
-            made[at] = make_entry(QString::fromUtf8(name), entry_path, own, info);
+            // Of the name only a leading dot counts.
+            entry.attributes = HostAttributes::of(
+                entry_path, name[0] == '.' ? QStringView(u".") : QStringView(), info);
+            entry.size = info.st_size;
+            entry.modified = info.st_mtim;
+            entry.own_mode = own.st_mode;
+            entry.mode = info.st_mode;
         }
     });
     QList<DirEntry> result;
-    result.reserve(qsizetype(made.size()));
-    for (std::optional<DirEntry>& entry : made)
-        if (entry)
-            result.append(std::move(*entry));
+    result.reserve(qsizetype(looked.size()));
+    for (std::size_t at = 0; at < looked.size(); ++at) {
+        const Looked& entry = looked[at];
+        if (!entry.found)
+            continue;
+        const char* name = names.data() + starts[at];
+        result.append(make_entry(QString::fromUtf8(name), entry.attributes, entry.own_mode,
+                                 entry.mode, entry.size, entry.modified));
+    }
     return result;
 }
 
@@ -197,7 +219,8 @@ Result<DirEntry> HostFolder::entry(const QString& host_path) {
     if (const Status status = stat_of(host_path, own, info); !status)
         return status.error();
     const QString name = host_path == u"/" ? QString() : host_path.section(u'/', -1);
-    return make_entry(name, path, own, info);
+    return make_entry(name, HostAttributes::of(path, name, info), own.st_mode, info.st_mode,
+                      info.st_size, info.st_mtim);
 }
 
 // own gets the entry's own stat, info that of what a link points at (own otherwise).

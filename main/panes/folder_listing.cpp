@@ -16,6 +16,8 @@
 #include "common/list_order.h"
 #include "common/program_directory.h"
 
+#include <malloc.h>
+
 namespace zr {
 
 namespace {
@@ -53,17 +55,24 @@ void FolderListing::list_folder() {
     m_data.Ordner.clear();
 
     (void)m_fs.change_directory(m_state.navigate_target);
-    // One enumeration serves both passes: the folder pass's mask is the file pass's plus the
-    // directory bit, so its entries hold every file the file pass would find.
-    const QList<DirEntry> entries =
-        m_fs.enumerate(QStringLiteral("*.*"), attr::directory | hidden_mask()).value_or({});
-    QList<PaneItem> items = folder_items(entries);
-    const int folders = static_cast<int>(items.size()) -
-                        (items.isEmpty() || items.constFirst().text != dot_dot ? 0 : 1);
+    QList<PaneItem> items;
+    int folders = 0;
+    int file_count = 0;
     qint64 total_bytes = 0;
-    const QList<PaneItem> files = file_items(entries, types, total_bytes);
-    const int file_count = static_cast<int>(files.size());
-    items += files;
+    {
+        // One enumeration serves both passes: the folder pass's mask is the file pass's plus
+        // the directory bit, so its entries hold every file the file pass would find.
+        const QList<DirEntry> entries =
+            m_fs.enumerate(QStringLiteral("*.*"), attr::directory | hidden_mask()).value_or({});
+        items = folder_items(entries);
+        folders = static_cast<int>(items.size()) -
+                  (items.isEmpty() || items.constFirst().text != dot_dot ? 0 : 1);
+        const QList<PaneItem> files = file_items(entries, types, total_bytes);
+        file_count = static_cast<int>(files.size());
+        items += files;
+    }
+    // The entries of a large folder leave holes in the heap that the items do not fill.
+    malloc_trim(0);
     if (items.isEmpty())
         items.append({QStringLiteral("Keine Dateien gefunden"), {}, {}, {}, {}});
     // The pane's folder is known before its items, so that they can keep the user's place.
