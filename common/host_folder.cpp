@@ -138,14 +138,21 @@ Result<QList<DirEntry>> HostFolder::entries(const QString& host_folder) {
     });
     QList<DirEntry> result;
     result.reserve(qsizetype(looked.size()));
-    for (std::size_t at = 0; at < looked.size(); ++at) {
-        const Looked& entry = looked[at];
-        if (!entry.found)
-            continue;
-        const char* name = names.data() + starts[at];
-        result.append(make_entry(QString::fromUtf8(name), entry.attributes, entry.own_mode,
-                                 entry.mode, entry.size, entry.modified));
-    }
+    // The names, which a pane keeps, side by side on the heap, apart from the times, which it
+    // drops.
+    for (std::size_t at = 0; at < looked.size(); ++at)
+        if (looked[at].found) {
+            DirEntry named;
+            named.name = QString::fromUtf8(names.data() + starts[at]);
+            result.append(std::move(named));
+        }
+    qsizetype made = 0;
+    for (const Looked& entry : looked)
+        if (entry.found) {
+            DirEntry& item = result[made++];
+            item = make_entry(std::move(item.name), entry.attributes, entry.own_mode, entry.mode,
+                              entry.size, entry.modified);
+        }
     return result;
 }
 

@@ -67,14 +67,13 @@ void FolderListing::list_folder() {
         items = folder_items(entries);
         folders = static_cast<int>(items.size()) -
                   (items.isEmpty() || items.constFirst().text != dot_dot ? 0 : 1);
-        const QList<PaneItem> files = file_items(entries, types, total_bytes);
-        file_count = static_cast<int>(files.size());
-        items += files;
+        file_count = add_file_items(entries, types, total_bytes, items);
     }
     // The entries of a large folder leave holes in the heap that the items do not fill.
     malloc_trim(0);
     if (items.isEmpty())
         items.append({QStringLiteral("Keine Dateien gefunden"), {}, {}, {}, {}});
+    items.squeeze(); // the pane keeps them
     // The pane's folder is known before its items, so that they can keep the user's place.
     const QString folder = m_fs.current_directory();
     QString& pane_folder = m_state.pane_folder.at(static_cast<std::size_t>(pane));
@@ -131,8 +130,8 @@ QList<PaneItem> FolderListing::folder_items(const QList<DirEntry>& entries) {
     return items;
 }
 
-QList<PaneItem> FolderListing::file_items(const QList<DirEntry>& entries,
-                                          const RegisteredTypes& types, qint64& total_bytes) {
+int FolderListing::add_file_items(const QList<DirEntry>& entries, const RegisteredTypes& types,
+                                  qint64& total_bytes, QList<PaneItem>& items) {
     std::vector<const QString*> names;
     std::vector<const DirEntry*> files;
     names.reserve(std::size_t(entries.size()));
@@ -147,8 +146,7 @@ QList<PaneItem> FolderListing::file_items(const QList<DirEntry>& entries,
     EntryClassifier classifier(types);
     DateTimeTexts dates;
     const QString no_size = dotted_number(0);
-    QList<PaneItem> items;
-    items.reserve(qsizetype(files.size()));
+    items.reserve(items.size() + qsizetype(files.size()));
     for (const qsizetype at : list_order_positions(names)) {
         const DirEntry& entry = *files[std::size_t(at)];
         total_bytes += entry.size;
@@ -156,7 +154,7 @@ QList<PaneItem> FolderListing::file_items(const QList<DirEntry>& entries,
         items.append({entry.name, entry.size == 0 ? no_size : dotted_number(entry.size),
                       kind.description, dates.text(entry.modified), kind.image_key});
     }
-    return items;
+    return int(files.size());
 }
 
 } // namespace zr
