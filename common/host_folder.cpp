@@ -2,15 +2,18 @@
 
 #include "dos_path.h"
 #include "host_attributes.h"
+#include "host_folder_reader.h"
+#include "host_folder_split.h"
 
 #include <QFile>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace zr {
 
@@ -32,83 +35,136 @@ bool is_folder(const QString& host_path) {
     return stat(QFile::encodeName(host_path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool is_dot_name(const char* name) {
-    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+// The host form of a name, into a buffer that many names reuse; false for a name with a "\\"
+// or "/".
+bool plain_host_name(const QString& name, std::string& host_name) {
+    host_name.clear();
+    for (const QChar c : name) {
+        if (c == u'\\' || c == u'/')
+            return false;
+        if (c.unicode() >= 0x80) {
+            if (name.contains(u'\\') || name.contains(u'/'))
+                return false;
+            host_name = QFile::encodeName(name).toStdString();
+            return true;
+        }
+        host_name += char(c.unicode());
+    }
+    return true;
 }
 
-// own is the entry's own stat, info the stat of what a link points at (own otherwise).
-DirEntry make_entry(QString name, const QByteArray& host_path, const struct stat& own,
-                    const struct stat& info) {
+QString text_of(const HostFolderReader::Entry& item) {
+    return QString::fromUtf8(item.name, qsizetype(item.length));
+}
+
+// own_mode is the entry's own, mode, size and modified those of what a link points at.
+DirEntry make_entry(QString name, std::uint32_t attributes, mode_t own_mode, mode_t mode,
+                    std::int64_t size, const struct timespec& modified) {
     DirEntry entry;
     entry.name = std::move(name);
-    entry.attributes = HostAttributes::of(host_path, entry.name, info);
-    entry.size = S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
-    entry.modified = local_time(info.st_mtim);
-    entry.is_link = S_ISLNK(own.st_mode);
-    entry.is_special = !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode);
+    entry.attributes = attributes;
+    entry.size = S_ISREG(mode) ? size : 0;
+    entry.modified = local_time(modified);
+    entry.is_link = S_ISLNK(own_mode);
+    entry.is_special = !S_ISREG(mode) && !S_ISDIR(mode) && !S_ISLNK(mode);
     return entry;
 }
 
 } // namespace
 
 Result<QStringList> HostFolder::names(const QString& host_folder) {
-    DIR* dir = opendir(QFile::encodeName(host_folder).constData());
-    if (!dir)
-        return error_for(errno, host_folder);
+    HostFolderReader folder(QFile::encodeName(host_folder));
+    if (!folder.is_open())
+        return error_for(folder.error(), host_folder);
     QStringList result;
-    while (const dirent* item = readdir(dir)) {
-        const QByteArray name(item->d_name);
-        if (is_dot_name(item->d_name) || !DosPath::is_acceptable_host_name(name))
-            continue;
-        result << QString::fromUtf8(name);
-    }
-    closedir(dir);
+    HostFolderReader::Entry item{};
+    while (folder.next(item))
+        if (HostFolderReader::is_acceptable(item.name, item.length))
+            result << text_of(item);
     return result;
 }
 
 Result<QList<DirEntry>> HostFolder::entries(const QString& host_folder) {
     QByteArray path = QFile::encodeName(host_folder);
-    DIR* dir = opendir(path.constData());
-    if (!dir)
-        return error_for(errno, host_folder);
+    HostFolderReader folder(path);
+    if (!folder.is_open())
+        return error_for(folder.error(), host_folder);
     tzset(); // once a listing, so a changed zone shows at the next one
-    const int folder = dirfd(dir);
     if (!path.endsWith('/'))
         path += '/';
-    const qsizetype name_start = path.size();
+    // The names first, in host order, all in one block; then the entries made from them.
+    std::string names;
+    std::vector<std::size_t> starts;
+    HostFolderReader::Entry item{};
+    while (folder.next(item))
+        if (HostFolderReader::is_acceptable(item.name, item.length)) {
+            starts.push_back(names.size());
+            names.append(item.name, item.length + 1);
+        }
+    // The system calls go on both cores; the texts and times are made here, on the heap of
+    // the thread that keeps them.
+    struct Looked {
+        struct timespec modified;
+        std::int64_t size;
+        std::uint32_t attributes;
+        mode_t own_mode;
+        mode_t mode;
+        bool found;
+    };
+    std::vector<Looked> looked(starts.size());
+    on_both_cores(starts.size(), [&](std::size_t begin, std::size_t end) {
+        QByteArray entry_path = path;
+        const qsizetype name_start = entry_path.size();
+        for (std::size_t at = begin; at < end; ++at) {
+            const char* name = names.data() + starts[at];
+            Looked& entry = looked[at];
+            struct stat own {};
+            entry.found = fstatat(folder.fd(), name, &own, AT_SYMLINK_NOFOLLOW) == 0;
+            if (!entry.found)
+                continue; // vanished while the folder was read
+            struct stat info = own;
+            if (S_ISLNK(own.st_mode) && fstatat(folder.fd(), name, &info, 0) != 0)
+                info = own;
+            entry_path.truncate(name_start);
+            entry_path.append(name);
+            // Of the name only a leading dot counts.
+            entry.attributes = HostAttributes::of(
+                entry_path, name[0] == '.' ? QStringView(u".") : QStringView(), info);
+            entry.size = info.st_size;
+            entry.modified = info.st_mtim;
+            entry.own_mode = own.st_mode;
+            entry.mode = info.st_mode;
+        }
+    });
     QList<DirEntry> result;
-    while (const dirent* item = readdir(dir)) {
-        if (is_dot_name(item->d_name))
-            continue;
-        const QByteArray name =
-            QByteArray::fromRawData(item->d_name, qsizetype(strlen(item->d_name)));
-        if (!DosPath::is_acceptable_host_name(name))
-            continue;
-        struct stat own {};
-        if (fstatat(folder, item->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        struct stat info = own;
-        if (S_ISLNK(own.st_mode) && fstatat(folder, item->d_name, &info, 0) != 0)
-            info = own;
-        path.truncate(name_start);
-        path += name;
-        result << make_entry(QString::fromUtf8(name), path, own, info);
-    }
-    closedir(dir);
+    result.reserve(qsizetype(looked.size()));
+    // The names, which a pane keeps, side by side on the heap, apart from the times, which it
+    // drops.
+    for (std::size_t at = 0; at < looked.size(); ++at)
+        if (looked[at].found) {
+            DirEntry named;
+            named.name = QString::fromUtf8(names.data() + starts[at]);
+            result.append(std::move(named));
+        }
+    qsizetype made = 0;
+    for (const Looked& entry : looked)
+        if (entry.found) {
+            DirEntry& item = result[made++];
+            item = make_entry(std::move(item.name), entry.attributes, entry.own_mode, entry.mode,
+                              entry.size, entry.modified);
+        }
     return result;
 }
 
 Result<QStringList> HostFolder::refused_names(const QString& host_folder) {
-    DIR* dir = opendir(QFile::encodeName(host_folder).constData());
-    if (!dir)
-        return error_for(errno, host_folder);
+    HostFolderReader folder(QFile::encodeName(host_folder));
+    if (!folder.is_open())
+        return error_for(folder.error(), host_folder);
     QStringList result;
-    while (const dirent* item = readdir(dir)) {
-        const QByteArray name(item->d_name);
-        if (!is_dot_name(item->d_name) && !DosPath::is_acceptable_host_name(name))
-            result << QString::fromUtf8(name);
-    }
-    closedir(dir);
+    HostFolderReader::Entry item{};
+    while (folder.next(item))
+        if (!HostFolderReader::is_acceptable(item.name, item.length))
+            result << QString::fromUtf8(item.name, qsizetype(item.length));
     return result;
 }
 
@@ -135,6 +191,34 @@ Result<std::int64_t> HostFolder::size(const QString& host_path) {
     return S_ISREG(info.st_mode) ? std::int64_t(info.st_size) : 0;
 }
 
+std::int64_t HostFolder::total_size(const QString& host_folder, const QStringList& names,
+                                    QList<qsizetype>& missed) {
+    const int folder =
+        open(QFile::encodeName(host_folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::vector<std::int64_t> sizes(std::size_t(names.size()), -1);
+    if (folder >= 0) {
+        on_both_cores(sizes.size(), [&](std::size_t begin, std::size_t end) {
+            std::string host_name;
+            for (std::size_t at = begin; at < end; ++at) {
+                struct statx info {};
+                if (plain_host_name(names[qsizetype(at)], host_name) &&
+                    statx(folder, host_name.c_str(), AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_SIZE,
+                          &info) == 0)
+                    sizes[at] = S_ISREG(info.stx_mode) ? std::int64_t(info.stx_size) : 0;
+            }
+        });
+        close(folder);
+    }
+    std::int64_t total = 0;
+    for (std::size_t at = 0; at < sizes.size(); ++at) {
+        if (sizes[at] < 0)
+            missed.append(qsizetype(at));
+        else
+            total += sizes[at];
+    }
+    return total;
+}
+
 Result<DirEntry> HostFolder::entry(const QString& host_path) {
     const QByteArray path = QFile::encodeName(host_path);
     struct stat own {};
@@ -142,7 +226,8 @@ Result<DirEntry> HostFolder::entry(const QString& host_path) {
     if (const Status status = stat_of(host_path, own, info); !status)
         return status.error();
     const QString name = host_path == u"/" ? QString() : host_path.section(u'/', -1);
-    return make_entry(name, path, own, info);
+    return make_entry(name, HostAttributes::of(path, name, info), own.st_mode, info.st_mode,
+                      info.st_size, info.st_mtim);
 }
 
 // own gets the entry's own stat, info that of what a link points at (own otherwise).

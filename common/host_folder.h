@@ -26,6 +26,11 @@ public:
     static Result<QList<DirEntry>> entries(const QString& host_folder);
     // The size entry() would report, without the attributes and time.
     static Result<std::int64_t> size(const QString& host_path);
+    // The sizes of the named entries of a host folder added up, as size() gives each. The
+    // positions of the names it could not take that way, a name with "\" or "/" among them, go
+    // to missed, in order.
+    static std::int64_t total_size(const QString& host_folder, const QStringList& names,
+                                   QList<qsizetype>& missed);
     // The entry at a host path, reported with its link target's kind.
     static Result<DirEntry> entry(const QString& host_path);
     // The system's error for a failed call on host_path: a missing folder on the way is

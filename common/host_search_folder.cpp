@@ -1,6 +1,6 @@
 #include "host_search_folder.h"
 
-#include "dos_path.h"
+#include "host_folder_reader.h"
 #include "name_pattern.h"
 
 #include <QFile>
@@ -16,23 +16,6 @@ namespace zr {
 
 namespace {
 
-bool is_dot_name(const char* name) {
-    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
-}
-
-// The layer's rule for host names, without building a string for plain ASCII names.
-bool is_acceptable(const char* name, std::size_t length) {
-    bool ascii = true;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (name[i] == '\\')
-            return false;
-        if (static_cast<unsigned char>(name[i]) >= 0x80)
-            ascii = false;
-    }
-    return ascii ||
-           DosPath::is_acceptable_host_name(QByteArray::fromRawData(name, qsizetype(length)));
-}
-
 std::optional<QDateTime> local_time(const struct timespec& time) {
     struct tm parts {};
     const time_t seconds = time.tv_sec;
@@ -44,13 +27,13 @@ std::optional<QDateTime> local_time(const struct timespec& time) {
 
 enum class Kind { folder, other, unknown };
 
-Kind kind_of(int folder, const dirent& item) {
-    switch (item.d_type) {
+Kind kind_of(int folder, const HostFolderReader::Entry& item) {
+    switch (item.type) {
     case DT_DIR:
         return Kind::folder;
     case DT_UNKNOWN: {
         struct stat own {};
-        if (fstatat(folder, item.d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+        if (fstatat(folder, item.name, &own, AT_SYMLINK_NOFOLLOW) != 0)
             return Kind::unknown;
         return S_ISDIR(own.st_mode) ? Kind::folder : Kind::other;
     }
@@ -68,33 +51,30 @@ void HostSearchFolder::start_walk() {
 bool HostSearchFolder::read(const QString& host_folder, const NamePattern& pattern) {
     m_folders.clear();
     m_files.clear();
-    DIR* dir = opendir(QFile::encodeName(host_folder).constData());
-    if (!dir)
+    HostFolderReader reader(QFile::encodeName(host_folder));
+    if (!reader.is_open())
         return false;
-    const int folder = dirfd(dir);
-    while (const dirent* item = readdir(dir)) {
-        if (is_dot_name(item->d_name))
-            continue;
-        const std::size_t length = std::strlen(item->d_name);
-        const Kind kind = kind_of(folder, *item);
+    const int folder = reader.fd();
+    HostFolderReader::Entry item{};
+    while (reader.next(item)) {
+        const Kind kind = kind_of(folder, item);
         if (kind == Kind::folder) {
-            if (is_acceptable(item->d_name, length))
-                m_folders << QString::fromUtf8(item->d_name, qsizetype(length));
+            if (HostFolderReader::is_acceptable(item.name, item.length))
+                m_folders << QString::fromUtf8(item.name, qsizetype(item.length));
             continue;
         }
-        if (kind == Kind::unknown || !pattern.matches_host_name(item->d_name, length) ||
-            !is_acceptable(item->d_name, length))
+        if (kind == Kind::unknown || !pattern.matches_host_name(item.name, item.length) ||
+            !HostFolderReader::is_acceptable(item.name, item.length))
             continue;
         struct stat info {};
-        if (fstatat(folder, item->d_name, &info, 0) != 0 || S_ISDIR(info.st_mode))
+        if (fstatat(folder, item.name, &info, 0) != 0 || S_ISDIR(info.st_mode))
             continue;
         const std::optional<QDateTime> modified = local_time(info.st_mtim);
         if (!modified)
             continue;
-        m_files.append({QString::fromUtf8(item->d_name, qsizetype(length)),
+        m_files.append({QString::fromUtf8(item.name, qsizetype(item.length)),
                         S_ISREG(info.st_mode) ? std::int64_t(info.st_size) : 0, *modified});
     }
-    closedir(dir);
     return true;
 }
 

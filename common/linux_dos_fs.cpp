@@ -389,10 +389,13 @@ Result<QList<DirEntry>> LinuxDosFs::enumerate(const QString& pattern, std::uint3
     const Result<QList<DirEntry>> all = folder_entries(reading_host_of(*folder));
     if (!all)
         return all.error();
+    // "*" and "*.*" match every name.
+    const bool every_name = wildcard == u"*" || wildcard == u"*.*";
     QList<DirEntry> result;
+    result.reserve(all->size());
     for (const DirEntry& item : *all)
         if ((item.attributes & restricting_bits & ~mask) == 0 &&
-            dos_wildcard_match(wildcard, item.name))
+            (every_name || dos_wildcard_match(wildcard, item.name)))
             result << item;
     return result;
 }
@@ -475,21 +478,16 @@ Result<std::int64_t> LinuxDosFs::file_length(const QString& path) const {
 
 std::int64_t LinuxDosFs::total_length(const QStringList& names) const {
     const Result<QString> folder = host_path_for_reading(current_directory());
-    const int folder_fd =
-        folder ? open(QFile::encodeName(*folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)
-               : -1;
+    QList<qsizetype> missed;
     std::int64_t total = 0;
-    for (const QString& name : names) {
-        struct stat info {};
-        const bool plain_name = !name.contains(u'\\') && !name.contains(u'/');
-        if (folder_fd >= 0 && plain_name &&
-            fstatat(folder_fd, QFile::encodeName(name).constData(), &info, 0) == 0)
-            total += S_ISREG(info.st_mode) ? std::int64_t(info.st_size) : 0;
-        else
-            total += file_length(name).value_or(0); // a name that differs in case, a broken link
-    }
-    if (folder_fd >= 0)
-        close(folder_fd);
+    if (folder)
+        total = HostFolder::total_size(*folder, names, missed);
+    else
+        for (qsizetype at = 0; at < names.size(); ++at)
+            missed.append(at);
+    // A name that differs in case, a broken link, a path.
+    for (const qsizetype at : missed)
+        total += file_length(names[at]).value_or(0);
     return total;
 }
 

@@ -7,7 +7,7 @@
 namespace zr {
 
 void SortedList::add(const QString& text) {
-    m_entries.push_back({list_sort_key(text), text});
+    m_entries.push_back({ListOrderKey(text), text});
     m_texts.insert(text);
     m_sorted = false;
 }
@@ -36,7 +36,7 @@ void SortedList::sort() const {
     if (m_sorted)
         return;
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
-        const int by_key = a.key.compare(b.key);
+        const int by_key = ListOrderKey::compare(a.key, b.key);
         return by_key != 0 ? by_key < 0 : a.text < b.text;
     });
     m_sorted = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/list_order.h"
+
 #include <QSet>
 #include <QStringList>
 
@@ -24,7 +26,7 @@ public:
 
 private:
     struct Entry {
-        QString key;
+        ListOrderKey key;
         QString text;
     };
     void sort() const;

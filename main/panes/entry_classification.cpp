@@ -2,7 +2,9 @@
 
 #include "registered_types.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace zr {
 
@@ -50,6 +52,27 @@ EntryClassification classify_entry(const QString& name, const RegisteredTypes& t
             result.image_key = type->icon_key;
     }
     return result;
+}
+
+EntryClassifier::EntryClassifier(const RegisteredTypes& types) : m_types(types) {
+    qsizetype longest = 0;
+    for (const BuiltinType& type : builtin_types)
+        longest = std::max(longest, qsizetype(std::strlen(type.extension)));
+    for (const RegisteredType& type : types.types())
+        longest = std::max(longest, type.extension.size());
+    m_tail_length = longest;
+}
+
+const EntryClassification& EntryClassifier::classify(const QString& name) {
+    // A shorter name is its own tail, so equal tails mean equal answers.
+    const qsizetype length = std::min(m_tail_length, name.size());
+    const std::u16string_view tail(reinterpret_cast<const char16_t*>(name.constData()) +
+                                       name.size() - length,
+                                   std::size_t(length));
+    const auto found = m_by_tail.find(tail);
+    if (found != m_by_tail.end())
+        return found->second;
+    return m_by_tail.emplace(std::u16string(tail), classify_entry(name, m_types)).first->second;
 }
 
 } // namespace zr

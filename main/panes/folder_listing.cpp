@@ -13,7 +13,10 @@
 #include "common/display_text.h"
 #include "common/dos_fs.h"
 #include "common/file_attributes.h"
+#include "common/list_order.h"
 #include "common/program_directory.h"
+
+#include <malloc.h>
 
 namespace zr {
 
@@ -52,19 +55,25 @@ void FolderListing::list_folder() {
     m_data.Ordner.clear();
 
     (void)m_fs.change_directory(m_state.navigate_target);
-    // One enumeration serves both passes: the folder pass's mask is the file pass's plus the
-    // directory bit, so its entries hold every file the file pass would find.
-    const QList<DirEntry> entries =
-        m_fs.enumerate(QStringLiteral("*.*"), attr::directory | hidden_mask()).value_or({});
-    QList<PaneItem> items = folder_items(entries);
-    const int folders = static_cast<int>(items.size()) -
-                        (items.isEmpty() || items.constFirst().text != dot_dot ? 0 : 1);
+    QList<PaneItem> items;
+    int folders = 0;
+    int file_count = 0;
     qint64 total_bytes = 0;
-    const QList<PaneItem> files = file_items(entries, types, total_bytes);
-    const int file_count = static_cast<int>(files.size());
-    items += files;
+    {
+        // One enumeration serves both passes: the folder pass's mask is the file pass's plus
+        // the directory bit, so its entries hold every file the file pass would find.
+        const QList<DirEntry> entries =
+            m_fs.enumerate(QStringLiteral("*.*"), attr::directory | hidden_mask()).value_or({});
+        items = folder_items(entries);
+        folders = static_cast<int>(items.size()) -
+                  (items.isEmpty() || items.constFirst().text != dot_dot ? 0 : 1);
+        file_count = add_file_items(entries, types, total_bytes, items);
+    }
+    // The entries of a large folder leave holes in the heap that the items do not fill.
+    malloc_trim(0);
     if (items.isEmpty())
         items.append({QStringLiteral("Keine Dateien gefunden"), {}, {}, {}, {}});
+    items.squeeze(); // the pane keeps them
     // The pane's folder is known before its items, so that they can keep the user's place.
     const QString folder = m_fs.current_directory();
     QString& pane_folder = m_state.pane_folder.at(static_cast<std::size_t>(pane));
@@ -89,28 +98,30 @@ std::uint32_t FolderListing::hidden_mask() const {
 
 QList<PaneItem> FolderListing::folder_items(const QList<DirEntry>& entries) {
     const QString folder = m_fs.current_directory();
-    SortedList& names = m_data.List1;
-    names.clear();
-    if (!is_drive_root(folder))
-        names.add(dot_dot);
-
-    QHash<QString, const DirEntry*> by_name;
+    m_data.List1.clear();
+    std::vector<const QString*> names;
+    std::vector<const DirEntry*> folders;
+    if (!is_drive_root(folder)) {
+        names.push_back(&dot_dot);
+        folders.push_back(nullptr);
+    }
     for (const DirEntry& entry : entries) {
         // Only a folder that can be entered is listed as one.
         if (!(entry.attributes & attr::directory) || !m_fs.change_directory(entry.name))
             continue;
         (void)m_fs.change_directory(folder);
-        names.add(entry.name);
         m_data.Ordner.add(entry.name);
-        by_name.insert(entry.name, &entry);
+        names.push_back(&entry.name);
+        folders.push_back(&entry);
     }
 
     QList<PaneItem> items;
-    items.reserve(names.count());
-    for (const QString& name : names.items()) {
+    items.reserve(qsizetype(names.size()));
+    for (const qsizetype at : list_order_positions(names)) {
+        const DirEntry* entry = folders[std::size_t(at)];
         const QDateTime modified =
-            name == dot_dot ? m_fs.modified(dot_dot).value_or({}) : by_name.value(name)->modified;
-        items.append({name,
+            entry ? entry->modified : m_fs.modified(dot_dot).value_or(QDateTime());
+        items.append({entry ? entry->name : dot_dot,
                       {},
                       QStringLiteral(" Ordner"),
                       date_time_text(modified),
@@ -119,29 +130,31 @@ QList<PaneItem> FolderListing::folder_items(const QList<DirEntry>& entries) {
     return items;
 }
 
-QList<PaneItem> FolderListing::file_items(const QList<DirEntry>& entries,
-                                          const RegisteredTypes& types, qint64& total_bytes) {
-    SortedList& names = m_data.List1;
-    names.clear();
-    QHash<QString, const DirEntry*> by_name;
-    by_name.reserve(entries.size());
+int FolderListing::add_file_items(const QList<DirEntry>& entries, const RegisteredTypes& types,
+                                  qint64& total_bytes, QList<PaneItem>& items) {
+    std::vector<const QString*> names;
+    std::vector<const DirEntry*> files;
+    names.reserve(std::size_t(entries.size()));
+    files.reserve(std::size_t(entries.size()));
     for (const DirEntry& entry : entries) {
         if (entry.attributes & attr::directory)
             continue;
-        names.add(entry.name);
-        by_name.insert(entry.name, &entry);
+        names.push_back(&entry.name);
+        files.push_back(&entry);
     }
 
-    QList<PaneItem> items;
-    items.reserve(names.count());
-    for (const QString& name : names.items()) {
-        const DirEntry& entry = *by_name.value(name);
+    EntryClassifier classifier(types);
+    DateTimeTexts dates;
+    const QString no_size = dotted_number(0);
+    items.reserve(items.size() + qsizetype(files.size()));
+    for (const qsizetype at : list_order_positions(names)) {
+        const DirEntry& entry = *files[std::size_t(at)];
         total_bytes += entry.size;
-        const EntryClassification kind = classify_entry(name, types);
-        items.append({name, dotted_number(entry.size), kind.description,
-                      date_time_text(entry.modified), kind.image_key});
+        const EntryClassification& kind = classifier.classify(entry.name);
+        items.append({entry.name, entry.size == 0 ? no_size : dotted_number(entry.size),
+                      kind.description, dates.text(entry.modified), kind.image_key});
     }
-    return items;
+    return int(files.size());
 }
 
 } // namespace zr

@@ -2,7 +2,6 @@
 
 #include "common/dir_entry.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -35,8 +34,9 @@ public:
 private:
     std::uint32_t hidden_mask() const;
     QList<PaneItem> folder_items(const QList<DirEntry>& entries);
-    QList<PaneItem> file_items(const QList<DirEntry>& entries, const RegisteredTypes& types,
-                               qint64& total_bytes);
+    // Appends the file items; returns their count.
+    int add_file_items(const QList<DirEntry>& entries, const RegisteredTypes& types,
+                       qint64& total_bytes, QList<PaneItem>& items);
 
     ProgramState& m_state;
     DosFs& m_fs;

@@ -301,6 +301,11 @@ void Form4::set_listing_menu_states() {
 
 void Form4::set_pane_items(int pane, QList<PaneItem> items) {
     PaneModel& model = pane_models[at(pane)];
+    // Both panes on one folder, as after the start, keep one copy of its items.
+    const std::size_t other = 1 - at(pane);
+    if (!items.isEmpty() && m_state.pane_folder.at(other) == m_state.pane_folder.at(at(pane)) &&
+        pane_models[other].items() == items)
+        items = pane_models[other].items();
     model.set_items(std::move(items));
     std::optional<PanePlace>& before = m_place_before[at(pane)];
     if (!before || model.items().isEmpty())

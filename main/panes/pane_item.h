@@ -14,6 +14,8 @@ struct PaneItem {
 
     // Whether the item names an entry; "Keine Dateien gefunden" has no picture and names none.
     bool is_entry() const { return !image_key.isEmpty(); }
+
+    bool operator==(const PaneItem&) const = default;
 };
 
 } // namespace zr

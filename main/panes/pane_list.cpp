@@ -117,6 +117,14 @@ protected:
             this->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect |
                                                         QItemSelectionModel::Rows);
     }
+    // A hidden details view would lay out every row to find the new current one's place; it
+    // does so once it is shown.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (this->isVisible())
+            View::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         View::mouseReleaseEvent(event);
         released(event);

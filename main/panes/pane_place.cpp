@@ -1,26 +1,35 @@
 #include "pane_place.h"
 
-#include <QHash>
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace zr {
 
 namespace {
 
-QHash<QString, int> rows_by_name(const QList<PaneItem>& items) {
-    QHash<QString, int> rows;
-    rows.reserve(items.size());
+using RowsByName = std::unordered_map<std::u16string_view, int>;
+
+std::u16string_view view_of(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.constData()), std::size_t(text.size())};
+}
+
+// The rows by their texts; the views point into items. A later row wins a text twice listed.
+RowsByName rows_by_name(const QList<PaneItem>& items) {
+    RowsByName rows;
+    rows.reserve(std::size_t(items.size()));
     for (int row = 0; row < items.size(); ++row)
-        rows.insert(items[row].text, row);
+        rows[view_of(items[row].text)] = row;
     return rows;
 }
 
 // The first of the old items from the row on that is still listed; else the last row.
-int row_still_listed(const QList<PaneItem>& old_items, int old_row, const QHash<QString, int>& rows,
+int row_still_listed(const QList<PaneItem>& old_items, int old_row, const RowsByName& rows,
                      qsizetype row_count) {
     for (qsizetype row = old_row; row < old_items.size(); ++row) {
-        const auto found = rows.constFind(old_items[row].text);
-        if (found != rows.constEnd())
-            return *found;
+        const auto found = rows.find(view_of(old_items[row].text));
+        if (found != rows.end())
+            return found->second;
     }
     return static_cast<int>(row_count) - 1;
 }
@@ -44,16 +53,18 @@ PanePlaceAfter place_after_listing(const PanePlace& before, const QString& folde
                                    const QList<PaneItem>& items) {
     if (items.isEmpty())
         return {};
-    const QHash<QString, int> rows = rows_by_name(items);
     if (folder.compare(before.folder, Qt::CaseInsensitive) == 0) {
         PanePlaceAfter after{0, true};
         if (is_valid_row(before.current_row, before.items))
-            after.current_row =
-                row_still_listed(before.items, *before.current_row, rows, items.size());
+            after.current_row = row_still_listed(before.items, *before.current_row,
+                                                 rows_by_name(items), items.size());
         return after;
     }
-    if (const std::optional<QString> child = child_on_the_way(folder, before.folder))
-        return {rows.value(*child, 0), false};
+    if (const std::optional<QString> child = child_on_the_way(folder, before.folder)) {
+        const auto found = std::find_if(items.rbegin(), items.rend(),
+                                        [&](const PaneItem& item) { return item.text == *child; });
+        return {found == items.rend() ? 0 : int(items.rend() - found) - 1, false};
+    }
     return {};
 }
 

@@ -26,4 +26,23 @@ TEST(DisplayText, ShortDateAndTimeWithoutSeconds) {
     EXPECT_EQ(date_time_text(QDateTime()), "");
 }
 
+TEST(DisplayText, KeptTextsFollowEveryStamp) {
+    const QDateTime base(QDate(2000, 12, 24), QTime(18, 30, 0));
+    const QDateTime stamps[] = {base,
+                                base.addSecs(59),
+                                base.addSecs(60),
+                                QDateTime(),
+                                base.addSecs(60),
+                                base.addDays(-1),
+                                base.toOffsetFromUtc(3600 * 5 + 1800),
+                                base.toOffsetFromUtc(-(3600 + 53 * 60 + 28)),
+                                base.addSecs(30).toOffsetFromUtc(-(3600 + 53 * 60 + 28)),
+                                base.addSecs(-31).toOffsetFromUtc(-(3600 + 53 * 60 + 28)),
+                                QDateTime::fromMSecsSinceEpoch(-1, Qt::UTC),
+                                QDateTime::fromMSecsSinceEpoch(0, Qt::UTC)};
+    DateTimeTexts texts;
+    for (const QDateTime& stamp : stamps)
+        EXPECT_EQ(texts.text(stamp), date_time_text(stamp)) << stamp.toString().toStdString();
+}
+
 } // namespace zr

@@ -32,6 +32,27 @@ TEST_P(ClassifyEntry, GivesDescriptionAndImageKey) {
     const EntryClassification got = classify_entry(QString::fromUtf8(c.name), types);
     EXPECT_EQ(got.description, QString::fromUtf8(c.description));
     EXPECT_EQ(got.image_key, QString::fromUtf8(c.image_key));
+    EntryClassifier classifier(types);
+    EXPECT_EQ(classifier.classify(QString::fromUtf8(c.name)), got);
+    EXPECT_EQ(classifier.classify(QString::fromUtf8(c.name)), got);
+}
+
+TEST(EntryClassifier, AnswersAsClassifyEntryForNamesThatEndAlike) {
+    RegisteredTypes types;
+    for (const RegisteredType& type :
+         {RegisteredType{".e01", "Eins", "i15"}, RegisteredType{"txt", "Text ohne Punkt", ""},
+          RegisteredType{"lange.endung", "Lang", "i16"}, RegisteredType{".TXT", "Nie", "i17"}})
+        ASSERT_TRUE(types.append(type));
+    EntryClassifier classifier(types);
+    for (const char* name :
+         {"a.e01",          "b.E01",        "e01",         ".e01",   "x.txt",
+          "y.TXT",          "atxt",         "txt",         "xt",     "t",
+          "a.jpeg",         "b.JPEG",       "jpeg",        "c.html", "ml",
+          "z.lange.endung", "lange.endung", "ange.endung", "a.e01",  "datei1.e01",
+          "datei2.e01",     "\xc3\xa4.txt", "noext",       ""})
+        EXPECT_EQ(classifier.classify(QString::fromUtf8(name)),
+                  classify_entry(QString::fromUtf8(name), types))
+            << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

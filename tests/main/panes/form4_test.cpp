@@ -161,6 +161,24 @@ TEST_F(Form4Test, TheSelectionSummaryCountsItemsAndAddsFileSizes) {
     EXPECT_EQ(m_form->Label4->text(), "");
 }
 
+TEST_F(Form4Test, PanesOnOneFolderStayApartWhenOneOfThemChanges) {
+    m_main.list(1, "C:\\Daten");
+    PaneModel& first = m_form->pane_models[0];
+    PaneModel& second = m_form->pane_models[1];
+    ASSERT_EQ(second.items(), first.items());
+    EXPECT_EQ(second.items().constData(), first.items().constData()); // one copy
+    const int row = m_main.row_of(0, "a.txt");
+    ASSERT_GE(row, 0);
+    first.set_text(row, "x.txt");
+    EXPECT_EQ(first.text(row), "x.txt");
+    EXPECT_EQ(second.text(row), "a.txt");
+    first.append_item({"neu", {}, " Ordner", {}, "Ordner"});
+    EXPECT_EQ(second.rowCount(), first.rowCount() - 1);
+    m_main.list(1, "D:\\");
+    EXPECT_GE(m_main.row_of(1, "auf-d.txt"), 0);
+    EXPECT_EQ(first.text(row), "x.txt");
+}
+
 TEST_F(Form4Test, SortingByDisplayedTextWithChecksThatFollowTheFocus) {
     m_main.list(1, "C:\\Daten");
     focus(1);
