@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -39,7 +41,29 @@ bool is_octal(char c) {
 LinuxVolumeSource::LinuxVolumeSource(QString sysfs_root, QString gvfs_folder)
     : m_sysfs_root(std::move(sysfs_root)), m_gvfs_folder(std::move(gvfs_folder)) {}
 
+LinuxVolumeSource::~LinuxVolumeSource() {
+    if (m_mountinfo_fd >= 0)
+        ::close(m_mountinfo_fd);
+}
+
 QList<MountInfo> LinuxVolumeSource::mounts() const {
+    const std::lock_guard lock(m_mounts_mutex);
+    if (mount_table_changed() || !m_mounts)
+        m_mounts = read_mounts();
+    return *m_mounts;
+}
+
+bool LinuxVolumeSource::mount_table_changed() const {
+    if (m_mountinfo_fd < 0) {
+        m_mountinfo_fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+        if (m_mountinfo_fd < 0)
+            return true;
+    }
+    pollfd watch{m_mountinfo_fd, POLLPRI, 0};
+    return ::poll(&watch, 1, 0) != 0;
+}
+
+QList<MountInfo> LinuxVolumeSource::read_mounts() const {
     QList<MountInfo> result =
         parse_mountinfo(read_small_file(QStringLiteral("/proc/self/mountinfo")));
     for (MountInfo& mount : result) {

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 
+#include <mutex>
+#include <optional>
+
 namespace zr {
 
 // Mounts from /proc/self/mountinfo, figures from statvfs, labels and UUIDs from /dev/disk,
@@ -19,6 +22,9 @@ public:
     // sysfs_root stands for "/sys", so that a test can make a loop device a card reader.
     explicit LinuxVolumeSource(QString sysfs_root = QStringLiteral("/sys"),
                                QString gvfs_folder = default_gvfs_folder());
+    ~LinuxVolumeSource() override;
+    LinuxVolumeSource(const LinuxVolumeSource&) = delete;
+    LinuxVolumeSource& operator=(const LinuxVolumeSource&) = delete;
 
     QList<MountInfo> mounts() const override;
     Result<VolumeFigures> figures(const QString& host_folder) const override;
@@ -40,9 +46,16 @@ public:
 
 private:
     static QString name_in_disk_folder(const QString& folder, const QString& device);
+    QList<MountInfo> read_mounts() const;
+    // Whether the mount table changed since the last call; the kernel marks it for poll().
+    bool mount_table_changed() const;
 
     QString m_sysfs_root;
     QString m_gvfs_folder;
+    // A walk asks for the mounts at every folder: they are read again only after a change.
+    mutable std::mutex m_mounts_mutex;
+    mutable int m_mountinfo_fd = -1;
+    mutable std::optional<QList<MountInfo>> m_mounts;
 };
 
 } // namespace zr
