@@ -32,6 +32,18 @@ program=$build/tests/zr_soak
 export QT_QPA_PLATFORM=offscreen TZ=Europe/Berlin LC_ALL=C.UTF-8
 # A sanitizer's finding ends the batch like a crash.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# A crashed batch leaves its drives behind, the full-disk tmpfs still mounted.
+clear_up() {
+  local base
+  base=$(sed -n 's/^SOAK-BASE //p' "$1" | head -n1)
+  case "$base" in
+    /*/*)
+      grep -F " $base/" /proc/self/mountinfo | cut -d' ' -f5 | sort -r |
+        while read -r point; do umount -l "$point" || true; done
+      rm -rf -- "$base"
+      ;;
+  esac
+}
 field() { sed -n "s/.* $1=\([0-9]*\).*/\1/p" <<<"$line"; }
 logs=$build/soak
 mkdir -p "$logs"
@@ -47,8 +59,13 @@ while [ "$done_ops" -lt "$operations" ] || [ "$batches" -eq 0 ]; do
   line=$(grep '^SOAK ' "$log" | tail -n1 || true)
   if [ -z "$line" ] || [ "$status" -gt 128 ] || grep -q -e 'runtime error' -e 'Sanitizer' "$log"; then
     crashes=$(( crashes + 1 ))
-    signal=$(( status > 128 ? status - 128 : 0 ))
-    echo "batch seed=$batch_seed: CRASH (exit status $status, signal $signal); see $log"
+    if [ "$status" -gt 128 ]; then
+      how="signal $(kill -l $(( status - 128 )) 2>/dev/null || echo $(( status - 128 )))"
+    else
+      how=$(grep -m1 -e '^SUMMARY' -e 'runtime error' "$log" || echo "exit status $status")
+    fi
+    echo "batch seed=$batch_seed: CRASH ($how); see $log"
+    clear_up "$log"
     # The operations of a crashed batch are counted as planned, so that the run still ends.
     done_ops=$(( done_ops + count ))
   else

@@ -225,9 +225,14 @@ void Soak::apply_copy(const QString& source, const QStringList& names, const QSt
         if (node.is_folder()) {
             // The walk lists the whole tree before the first copy.
             const Tree tree = subtree(m_model, from);
-            for (auto it = tree.constBegin(); it != tree.constEnd(); ++it)
+            for (auto it = tree.constBegin(); it != tree.constEnd(); ++it) {
+                const QString target = join(join(destination, name), it.key());
                 if (it->is_file() || it->kind == Node::Kind::link)
-                    (void)copy_node(destination, join(join(destination, name), it.key()), *it);
+                    (void)copy_node(destination, target, *it);
+                else if (it->kind == Node::Kind::fifo)
+                    // Skipped, but the folders on the way to it are made all the same.
+                    (void)make_folders(destination, parent_of(target));
+            }
             continue;
         }
         if (node.kind == Node::Kind::fifo)
@@ -342,6 +347,11 @@ bool Soak::run(int operations) {
         else
             ok = unpack();
         ++m_figures.operations;
+        if (ok && m_desktop.busy_depth() != 0) {
+            m_out << "MISMATCH seed=" << m_seed << " operation=" << m_operation << " (" << m_last
+                  << "): the busy pointer stays on" << Qt::endl;
+            ok = false;
+        }
         if (!ok || !check(m_last))
             return false;
         (void)m_desktop.take_messages();

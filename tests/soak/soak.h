@@ -46,6 +46,8 @@ public:
     bool run(int operations);
     const Figures& figures() const { return m_figures; }
     QString fault_medium_state() const;
+    // The temporary folder that holds the drives.
+    QString base() const { return m_drives.base(); }
 
 private:
     struct Trashed {

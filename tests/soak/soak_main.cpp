@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     {
         zr::soak::Soak soak(seed, out);
         medium = soak.fault_medium_state();
+        // For the script, which clears up after a crash.
+        out << "SOAK-BASE " << soak.base() << Qt::endl;
         passed = soak.run(operations);
         figures = soak.figures();
     }

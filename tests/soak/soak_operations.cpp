@@ -100,11 +100,6 @@ bool Soak::copy() {
     if (m_model.contains(destination) && !m_model[destination].is_folder())
         return true; // not a folder: the model cannot say, and no pool name makes this happen
     apply_copy(source, names, destination, move);
-    if (m_desktop.busy_depth() != 0) {
-        m_out << "MISMATCH seed=" << m_seed << " operation=" << m_operation
-              << ": busy pointer left on after " << m_last << Qt::endl;
-        return false;
-    }
     return true;
 }
 
