@@ -56,12 +56,8 @@ QString names_text(const QStringList& names) {
     return QLatin1Char('[') + names.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
-// Entry names as the archive lists them, folders without their closing "/".
 QSet<QString> entry_set(const QStringList& names) {
-    QSet<QString> set;
-    for (const QString& name : names)
-        set.insert(name.endsWith(u'/') ? name.chopped(1) : name);
-    return set;
+    return QSet<QString>(names.begin(), names.end());
 }
 
 QSet<QString> key_set(const Tree& tree) {
@@ -281,6 +277,10 @@ bool Soak::rename() {
                          "leer.dat",    "Notiz ß.md",         "ÄÖÜ äöü.txt",       "x y z.log"};
         break;
     }
+    // Now and then a file takes a folder's name, so that copies and archives meet a file where
+    // they would make a folder. Folders keep folder names: a link leads to a file's name.
+    if (node.is_file() && !node.archive && chance(0.1))
+        pool = {"Ordner", "Unterordner", "Bilder ä", "tief", "Übung"};
     const QString new_name = chance(0.05) ? old_name : pool[pick(int(pool.size()))];
     m_last = QStringLiteral("umbenennen %1 %2 in %3").arg(dos(folder), old_name, new_name);
     list(folder);
@@ -365,7 +365,8 @@ bool Soak::pack() {
         for (auto it = tree.constBegin(); it != tree.constEnd(); ++it) {
             if (it->kind == Node::Kind::fifo)
                 continue;
-            entries.insert(join(name, it.key()), *it);
+            // As the archive names them: a folder with a closing "/".
+            entries.insert(join(name, it.key()) + (it->is_folder() ? "/" : ""), *it);
             if (it->is_file())
                 m_figures.bytes_moved += it->size;
         }
@@ -435,9 +436,9 @@ bool Soak::unpack() {
             (void)make_folders(target.left(1), target);
             target_made = true;
         }
-        const QString entry = entry_set({(*names)[i]}).values().first();
+        const QString& entry = (*names)[i];
         const Node node = entries[entry];
-        const QString path = join(target, entry);
+        const QString path = join(target, entry.endsWith(u'/') ? entry.chopped(1) : entry);
         if (node.is_folder()) {
             (void)make_folders(target, path);
             continue;
