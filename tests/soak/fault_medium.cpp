@@ -41,4 +41,11 @@ void FullTmpfs::disarm() {
     nftw(QFile::encodeName(m_folder).constData(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
+std::vector<std::unique_ptr<FaultMedium>>
+fault_media(const std::function<QString()>& new_drive_folder) {
+    std::vector<std::unique_ptr<FaultMedium>> media;
+    media.push_back(std::make_unique<FullTmpfs>(new_drive_folder()));
+    return media;
+}
+
 } // namespace zr::soak

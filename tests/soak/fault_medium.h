@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace zr::test {
 class SmallTmpfs;
@@ -19,6 +21,8 @@ public:
     virtual ~FaultMedium() = default;
 
     virtual QString kind() const = 0;
+    // The host folder the medium's drive letter maps to.
+    virtual QString host_folder() const = 0;
     // Whether the medium can be used at all; otherwise why not.
     virtual bool ready() const = 0;
     virtual QString reason() const = 0;
@@ -35,6 +39,7 @@ public:
     ~FullTmpfs() override;
 
     QString kind() const override { return QStringLiteral("ENOSPC"); }
+    QString host_folder() const override { return m_folder; }
     bool ready() const override;
     QString reason() const override;
     bool arm(std::int64_t room) override;
@@ -44,5 +49,10 @@ private:
     QString m_folder;
     std::unique_ptr<test::SmallTmpfs> m_tmpfs;
 };
+
+// Every faulting medium of the soak, each on a drive folder that new_drive_folder maps to a
+// letter of its own. A medium of another kind is added here.
+std::vector<std::unique_ptr<FaultMedium>>
+fault_media(const std::function<QString()>& new_drive_folder);
 
 } // namespace zr::soak

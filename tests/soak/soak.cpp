@@ -33,8 +33,11 @@ constexpr qsizetype max_entries = 1500;
 } // namespace
 
 Soak::Soak(quint64 seed, QTextStream& out) : m_random(seed), m_seed(seed), m_out(out) {
-    m_fault_root = m_drives.add_drive(u'E');
-    m_fault = std::make_unique<FullTmpfs>(m_fault_root);
+    m_media = fault_media([this] {
+        const QChar letter(char16_t(u'E' + m_media_letters.size()));
+        m_media_letters += letter;
+        return m_drives.add_drive(letter);
+    });
     m_state.profile_flags.fill(QStringLiteral("0"));
     m_data = std::make_unique<Form8>(m_drives.fs(), m_battery, m_desktop);
     // Beside the drives, on their file system, so that the trash takes entries by a rename.
@@ -50,8 +53,12 @@ Soak::Soak(quint64 seed, QTextStream& out) : m_random(seed), m_seed(seed), m_out
 Soak::~Soak() = default;
 
 QString Soak::fault_medium_state() const {
-    return m_fault->ready() ? m_fault->kind() + QStringLiteral(" bereit")
-                            : m_fault->kind() + QStringLiteral(" fehlt: ") + m_fault->reason();
+    QStringList states;
+    for (const auto& medium : m_media)
+        states << (medium->ready()
+                       ? medium->kind() + QStringLiteral(" bereit")
+                       : medium->kind() + QStringLiteral(" fehlt: ") + medium->reason());
+    return states.join(QStringLiteral("; "));
 }
 
 int Soak::pick(int count) {

@@ -95,8 +95,9 @@ private:
     quint64 m_seed;
     QTextStream& m_out;
     test::TempDrives m_drives{QStringLiteral("CD")};
-    QString m_fault_root;
-    std::unique_ptr<FaultMedium> m_fault;
+    // The faulting media and the drive letter of each.
+    std::vector<std::unique_ptr<FaultMedium>> m_media;
+    QString m_media_letters;
     SoakDesktop m_desktop;
     test::FixedBattery m_battery;
     test::RecordingLauncher m_launcher;

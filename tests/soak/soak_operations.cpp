@@ -100,8 +100,16 @@ bool Soak::copy() {
 }
 
 bool Soak::copy_onto_faulting_medium() {
-    if (!m_fault->ready())
+    std::vector<int> ready;
+    for (std::size_t i = 0; i < m_media.size(); ++i)
+        if (m_media[i]->ready())
+            ready.push_back(int(i));
+    if (ready.empty())
         return copy();
+    const int chosen = ready[std::size_t(pick(int(ready.size())))];
+    FaultMedium& medium = *m_media[std::size_t(chosen)];
+    const QString letter = m_media_letters.mid(chosen, 1);
+    const QString medium_root = medium.host_folder();
     const QStringList all = folders();
     QString source;
     for (int tries = 0; tries < 10 && children(source).isEmpty(); ++tries)
@@ -110,35 +118,36 @@ bool Soak::copy_onto_faulting_medium() {
         return new_folder();
     const QStringList names = pick_names(source, 4);
     const bool move = chance(0.4);
-    m_fault->disarm();
+    medium.disarm();
     // Old targets the failing copies must leave as they were.
     Tree old_targets;
     for (const QString& name : names) {
         if (!m_model[join(source, name)].is_file() || !chance(0.5))
             continue;
         const QByteArray old = random_content().left(40000);
-        QFile file(m_fault_root + u'/' + name);
+        QFile file(medium_root + u'/' + name);
         if (file.open(QIODevice::WriteOnly) && file.write(old) == old.size())
             old_targets.insert(name, file_node(old));
     }
     const qint64 room = pick(150000);
-    if (!m_fault->arm(room)) {
+    if (!medium.arm(room)) {
         m_out << "cannot fill the faulting medium; plain copy instead" << Qt::endl;
-        m_fault->disarm();
+        medium.disarm();
         return copy();
     }
     ++m_figures.faults_injected;
-    m_last = QStringLiteral("%1 %2 %3 auf volles Laufwerk E: (Platz %4)")
-                 .arg(move ? "verschieben" : "kopieren", dos(source), names_text(names))
+    m_last = QStringLiteral("%1 %2 %3 nach %4: (%5 nach %6 Bytes)")
+                 .arg(move ? "verschieben" : "kopieren", dos(source), names_text(names), letter,
+                      medium.kind())
                  .arg(room);
     list(source);
     SoakProgress progress(m_state, m_random);
     CopyPass pass(m_state, m_drives.fs(), m_desktop, progress);
-    pass.run({names, with_backslash(dos(source)), QStringLiteral("E:\\"), move});
+    pass.run({names, with_backslash(dos(source)), letter + QStringLiteral(":\\"), move});
     m_figures.error_dialogs += int(progress.codes.size());
     m_figures.faults_met += int(progress.codes.count(61) + pass.left_behind().size());
 
-    Tree found = scan(m_fault_root);
+    Tree found = scan(medium_root);
     found.remove(QStringLiteral(".fuellung"));
     QStringList lines;
     const auto expect_whole_or = [&](const QString& target, const Node& node,
@@ -148,8 +157,8 @@ bool Soak::copy_onto_faulting_medium() {
         const bool kept =
             old ? there != found.constEnd() && there->same_as(*old) : there == found.constEnd();
         if (!whole && !kept)
-            lines << QStringLiteral("E:/%1 ist weder ganz noch %2: %3")
-                         .arg(target, old ? "das alte" : "abwesend",
+            lines << QStringLiteral("%1:/%2 ist weder ganz noch %3: %4")
+                         .arg(letter, target, old ? "das alte" : "abwesend",
                               there == found.constEnd() ? QStringLiteral("fehlt")
                                                         : there->describe());
         if (whole && node.is_file())
@@ -173,7 +182,8 @@ bool Soak::copy_onto_faulting_medium() {
             // Never opened, so never copied: only an old target may be there.
             const auto there = found.constFind(name);
             if (there != found.constEnd() && !(old && there->same_as(*old)))
-                lines << QStringLiteral("E:/%1: %2 statt nichts").arg(name, there->describe());
+                lines << QStringLiteral("%1:/%2: %3 statt nichts")
+                             .arg(letter, name, there->describe());
             found.remove(name);
             continue;
         }
@@ -183,8 +193,9 @@ bool Soak::copy_onto_faulting_medium() {
     // Only folders may remain beyond that; no temporary file, no partial copy.
     for (auto it = found.constBegin(); it != found.constEnd(); ++it)
         if (!it->is_folder())
-            lines << QStringLiteral("zu viel auf E: %1 (%2)").arg(it.key(), it->describe());
-    m_fault->disarm();
+            lines
+                << QStringLiteral("zu viel auf %1: %2 (%3)").arg(letter, it.key(), it->describe());
+    medium.disarm();
     if (lines.isEmpty())
         return true;
     m_out << "MISMATCH seed=" << m_seed << " operation=" << m_operation << " (" << m_last << ")\n";
