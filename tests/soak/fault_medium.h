@@ -7,10 +7,6 @@
 #include <memory>
 #include <vector>
 
-namespace zr::test {
-class SmallTmpfs;
-}
-
 namespace zr::soak {
 
 // A drive whose writes fail. The soak copies onto it and then expects only this: every source
@@ -30,24 +26,8 @@ public:
     virtual bool arm(std::int64_t room) = 0;
     // Leaves the medium empty and whole again.
     virtual void disarm() = 0;
-};
-
-// A full disk: a small tmpfs filled up to the room left, so that copies end in ENOSPC.
-class FullTmpfs final : public FaultMedium {
-public:
-    explicit FullTmpfs(const QString& host_folder);
-    ~FullTmpfs() override;
-
-    QString kind() const override { return QStringLiteral("ENOSPC"); }
-    QString host_folder() const override { return m_folder; }
-    bool ready() const override;
-    QString reason() const override;
-    bool arm(std::int64_t room) override;
-    void disarm() override;
-
-private:
-    QString m_folder;
-    std::unique_ptr<test::SmallTmpfs> m_tmpfs;
+    // Whether an entry (relative to the host folder) is one the medium put there itself.
+    virtual bool is_own_entry(const QString& relative) const = 0;
 };
 
 // Every faulting medium of the soak, each on a drive folder that new_drive_folder maps to a

@@ -1,10 +1,10 @@
 #include "soak.h"
+#include "soak_progress.h"
 
 #include "main/fileops/archive/archive_context.h"
 #include "main/fileops/archive/pack_command.h"
 #include "main/fileops/archive/unpacking.h"
 #include "main/fileops/copy_pass.h"
-#include "main/fileops/copy_progress.h"
 #include "main/fileops/deletion.h"
 #include "main/fileops/label_editing.h"
 #include "main/fileops/new_folder.h"
@@ -23,30 +23,6 @@ namespace zr::soak {
 namespace {
 
 const QStringList archive_names = {"Archiv.zip", "Sicherung ä.zip", "Packen 2.zip"};
-
-// The progress window: shows nothing, answers the error dialog with a repeat now and then.
-class SoakProgress final : public CopyProgress {
-public:
-    SoakProgress(ProgramState& state, std::mt19937_64& random) : m_state(state), m_random(random) {}
-
-    void show_paths(const QString&, const QString&) override {}
-    void set_progress(int) override {}
-    bool cancel_requested() const override { return false; }
-    void ask_to_repeat() override {
-        codes.append(m_state.error_choice);
-        // A repeat meets the same fault again, so the next answer declines.
-        const bool repeat = !m_repeated && std::uniform_int_distribution<int>(0, 4)(m_random) == 0;
-        m_repeated = repeat;
-        m_state.error_choice = repeat ? 1 : 0;
-    }
-
-    QList<int> codes;
-
-private:
-    ProgramState& m_state;
-    std::mt19937_64& m_random;
-    bool m_repeated = false;
-};
 
 QString with_backslash(const QString& dos_path) {
     return dos_path.endsWith(u'\\') ? dos_path : dos_path + u'\\';
@@ -148,7 +124,7 @@ bool Soak::copy_onto_faulting_medium() {
     m_figures.faults_met += int(progress.codes.count(61) + pass.left_behind().size());
 
     Tree found = scan(medium_root);
-    found.remove(QStringLiteral(".fuellung"));
+    found.removeIf([&medium](const auto& entry) { return medium.is_own_entry(entry.key()); });
     QStringList lines;
     const auto expect_whole_or = [&](const QString& target, const Node& node,
                                      const std::optional<Node>& old) -> bool {
