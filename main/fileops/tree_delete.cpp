@@ -11,8 +11,6 @@ namespace zr {
 
 namespace {
 
-constexpr int empty_folder_passes = 10;
-constexpr int steps_per_pass = 10;
 constexpr std::uint32_t every_entry = attr::hidden | attr::system | attr::directory;
 
 QString parent_of(const QString& path) {
@@ -46,7 +44,7 @@ void TreeDelete::remove_tree(const QString& folder) {
     (void)m_fs.remove_folder(m_tree);
     if (!m_fs.exists(m_tree) || !m_fs.may_walk_into(m_tree))
         return;
-    remove_empty_folders();
+    remove_empty_folders(m_tree);
     (void)m_fs.remove_folder(m_tree);
 }
 
@@ -83,39 +81,24 @@ void TreeDelete::walk_back(const QString& folder) {
     }
 }
 
-void TreeDelete::remove_empty_folders() {
-    for (int pass = 0; pass < empty_folder_passes; ++pass) {
-        QString folder = m_tree;
-        for (int step = 0; step < steps_per_pass; ++step) {
-            // Listing an unchanged folder again would do nothing new.
-            if (!empty_folder_step(folder))
-                break;
-        }
-    }
-}
-
-bool TreeDelete::empty_folder_step(QString& folder) {
+// Depth first, so that a folder is tried once everything below it has been: a fixed number of
+// passes left the empty folders of a wide tree behind.
+void TreeDelete::remove_empty_folders(const QString& folder) {
     const Result<QList<DirEntry>> entries =
         m_fs.enumerate(folder + QStringLiteral("\\*.*"), every_entry);
     if (!entries)
-        return false;
-    bool changed = false;
+        return;
     for (const DirEntry& entry : *entries) {
-        if (!(entry.attributes & attr::directory) || entry.is_link)
+        if (!(entry.attributes & attr::directory) || entry.is_link || entry.name == u"." ||
+            entry.name == u"..")
             continue;
         const QString path = folder + QLatin1Char('\\') + entry.name;
         if (!on_tree_file_system(path))
             continue;
-        if (m_fs.remove_folder(path)) {
-            changed = true;
-            continue;
-        }
-        if (m_fs.may_walk_into(path)) {
-            folder = path;
-            return true;
-        }
+        if (m_fs.may_walk_into(path))
+            remove_empty_folders(path);
+        (void)m_fs.remove_folder(path);
     }
-    return changed;
 }
 
 bool TreeDelete::on_tree_file_system(const QString& folder) {
