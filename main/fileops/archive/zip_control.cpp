@@ -111,7 +111,6 @@ bool ZipControl::extract(const QString& archive_path, const QString& entry_name,
                            ZipEntryName::is_folder(entry_name), options.toUtf8());
 }
 
-
 QList<bool> ZipControl::extract_many(const QString& archive_path, const QStringList& entry_names,
                                      const QString& target_folder, const QString& options) {
     QList<bool> extracted(entry_names.size(), false);
@@ -134,15 +133,13 @@ QList<bool> ZipControl::extract_many(const QString& archive_path, const QStringL
         items.push_back({zip_uint64_t(index), std::move(*parts), ZipEntryName::is_folder(name)});
         positions.push_back(i);
     }
-    std::vector<zip_t*> further;
-    if (items.size() >= parallel_from && !ZipParallelExtraction::entangled(items)) {
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-        for (unsigned i = 1; i < threads; ++i)
-            if (zip_t* again = m_reader->open_again())
-                further.push_back(again);
-    }
+    unsigned further = 0;
+    if (items.size() >= parallel_from && !ZipParallelExtraction::entangled(items))
+        further = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
+    const ZipReader& reader = *m_reader;
     const std::vector<char> written = ZipParallelExtraction::run(
-        archive, *m_writer, std::move(further), items, *target, options.toUtf8());
+        archive, *m_writer, further, [&reader] { return reader.open_again(); }, items, *target,
+        options.toUtf8());
     for (std::size_t i = 0; i < written.size(); ++i)
         extracted[positions[i]] = written[i] != 0;
     return extracted;

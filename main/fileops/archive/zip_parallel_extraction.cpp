@@ -18,32 +18,30 @@ constexpr std::size_t batch = 16;
 } // namespace
 
 bool ZipParallelExtraction::entangled(const std::vector<Item>& items) {
-    QSet<QString> places;
-    QSet<QString> non_folders;
-    places.reserve(qsizetype(items.size()));
-    for (const Item& item : items) {
-        const QString place = item.parts.join(u'/');
-        if (places.contains(place))
+    std::vector<QString> places;
+    places.reserve(items.size());
+    for (const Item& item : items)
+        places.push_back(item.parts.join(u'/'));
+    QSet<QStringView> seen;
+    QSet<QStringView> non_folders;
+    seen.reserve(qsizetype(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (seen.contains(places[i]))
             return true;
-        places.insert(place);
-        if (!item.folder)
-            non_folders.insert(place);
+        seen.insert(places[i]);
+        if (!items[i].folder)
+            non_folders.insert(places[i]);
     }
-    for (const Item& item : items) {
-        QString above;
-        for (qsizetype i = 0; i + 1 < item.parts.size(); ++i) {
-            if (i > 0)
-                above += u'/';
-            above += item.parts[i];
-            if (non_folders.contains(above))
+    for (const QString& place : places)
+        for (qsizetype slash = place.indexOf(u'/'); slash >= 0;
+             slash = place.indexOf(u'/', slash + 1))
+            if (non_folders.contains(QStringView(place).left(slash)))
                 return true;
-        }
-    }
     return false;
 }
 
-std::vector<char> ZipParallelExtraction::run(zip* archive, ZipEntryWriter& writer,
-                                             std::vector<zip*> further,
+std::vector<char> ZipParallelExtraction::run(zip* archive, ZipEntryWriter& writer, unsigned further,
+                                             const std::function<zip*()>& open_handle,
                                              const std::vector<Item>& items,
                                              const QString& target_host,
                                              const QByteArray& password) {
@@ -65,17 +63,20 @@ std::vector<char> ZipParallelExtraction::run(zip* archive, ZipEntryWriter& write
         }
     };
     std::vector<std::thread> threads;
-    threads.reserve(further.size());
-    for (zip* handle : further)
-        threads.emplace_back([&work, handle] {
+    threads.reserve(further);
+    for (unsigned i = 0; i < further; ++i)
+        threads.emplace_back([&work, &open_handle] {
+            // Without a handle of its own the thread leaves the work to the others.
+            zip* handle = open_handle();
+            if (!handle)
+                return;
             ZipEntryWriter own_writer;
             work(handle, own_writer);
+            zip_discard(handle);
         });
     work(archive, writer);
     for (std::thread& thread : threads)
         thread.join();
-    for (zip* handle : further)
-        zip_discard(handle);
     return written;
 }
 

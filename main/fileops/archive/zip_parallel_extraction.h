@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct zip;
@@ -29,9 +30,10 @@ public:
     static bool entangled(const std::vector<Item>& items);
 
     // One success value per item, as ZipEntryWriter::write gives it. The calling thread
-    // writes with archive and writer; one more thread works with each of the further
-    // handles, which are discarded at the end.
-    static std::vector<char> run(zip* archive, ZipEntryWriter& writer, std::vector<zip*> further,
+    // writes with archive and writer; each of further threads with a handle of its own from
+    // open_handle (called on that thread), which it discards at the end.
+    static std::vector<char> run(zip* archive, ZipEntryWriter& writer, unsigned further,
+                                 const std::function<zip*()>& open_handle,
                                  const std::vector<Item>& items, const QString& target_host,
                                  const QByteArray& password);
 };
