@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-#include <atomic>
+#include <mutex>
 #include <thread>
 #include <zip.h>
 
@@ -46,13 +46,29 @@ std::vector<char> ZipParallelExtraction::run(zip* archive, ZipEntryWriter& write
                                              const QString& target_host,
                                              const QByteArray& password) {
     std::vector<char> written(items.size(), 0);
-    std::atomic<std::size_t> next{0};
-    const auto work = [&](zip* handle, ZipEntryWriter& own_writer) {
-        for (;;) {
-            const std::size_t start = next.fetch_add(batch);
-            if (start >= items.size())
-                return;
-            const std::size_t end = std::min(items.size(), start + batch);
+    // Threads take batches from both ends, so that they rarely write into one folder at a time.
+    std::mutex taking;
+    std::size_t front = 0;
+    std::size_t back = items.size();
+    const auto take = [&](bool from_back, std::size_t& start, std::size_t& end) {
+        std::lock_guard lock(taking);
+        const std::size_t count = std::min(batch, back - front);
+        if (count == 0)
+            return false;
+        if (from_back) {
+            back -= count;
+            start = back;
+        } else {
+            start = front;
+            front += count;
+        }
+        end = start + count;
+        return true;
+    };
+    const auto work = [&](zip* handle, ZipEntryWriter& own_writer, bool from_back) {
+        std::size_t start = 0;
+        std::size_t end = 0;
+        while (take(from_back, start, end)) {
             for (std::size_t i = start; i < end; ++i) {
                 const Item& item = items[i];
                 written[i] = own_writer.write(handle, item.index, target_host, item.parts,
@@ -65,16 +81,16 @@ std::vector<char> ZipParallelExtraction::run(zip* archive, ZipEntryWriter& write
     std::vector<std::thread> threads;
     threads.reserve(further);
     for (unsigned i = 0; i < further; ++i)
-        threads.emplace_back([&work, &open_handle] {
+        threads.emplace_back([&work, &open_handle, from_back = i % 2 == 0] {
             // Without a handle of its own the thread leaves the work to the others.
             zip* handle = open_handle();
             if (!handle)
                 return;
             ZipEntryWriter own_writer;
-            work(handle, own_writer);
+            work(handle, own_writer, from_back);
             zip_discard(handle);
         });
-    work(archive, writer);
+    work(archive, writer, false);
     for (std::thread& thread : threads)
         thread.join();
     return written;
