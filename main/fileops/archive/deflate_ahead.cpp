@@ -135,20 +135,27 @@ bool DeflateAhead::claim_next(std::unique_lock<std::mutex>& lock, Job*& job) {
     for (;;) {
         if (m_stopping)
             return false;
-        while (m_next < m_order.size() && m_order[m_next]->state != Job::State::pending)
-            ++m_next;
+        if (claim_now(job))
+            return true;
         if (m_next == m_order.size())
             return false;
-        Job* next = m_order[m_next];
-        if (m_in_flight == 0 || m_in_flight + std::size_t(next->size) <= window) {
-            next->state = Job::State::running;
-            m_in_flight += std::size_t(next->size);
-            ++m_next;
-            job = next;
-            return true;
-        }
         m_changed.wait(lock);
     }
+}
+
+bool DeflateAhead::claim_now(Job*& job) {
+    while (m_next < m_order.size() && m_order[m_next]->state != Job::State::pending)
+        ++m_next;
+    if (m_next == m_order.size())
+        return false;
+    Job* next = m_order[m_next];
+    if (m_in_flight != 0 && m_in_flight + std::size_t(next->size) > window)
+        return false;
+    next->state = Job::State::running;
+    m_in_flight += std::size_t(next->size);
+    ++m_next;
+    job = next;
+    return true;
 }
 
 void DeflateAhead::work() {
@@ -175,7 +182,25 @@ DeflateAhead::Job& DeflateAhead::wait(Job& job) {
         job.state = Job::State::done;
         return job;
     }
-    m_changed.wait(lock, [&job] { return job.state != Job::State::running; });
+    // Rather than sit idle, the writer deflates a later file while the workers are busy.
+    Deflater* helper = nullptr;
+    std::unique_ptr<Deflater> own;
+    while (job.state == Job::State::running) {
+        Job* later = nullptr;
+        if (!claim_now(later)) {
+            m_changed.wait(lock);
+            continue;
+        }
+        lock.unlock();
+        if (!helper) {
+            own = std::make_unique<Deflater>();
+            helper = own.get();
+        }
+        helper->run(*later);
+        lock.lock();
+        later->state = Job::State::done;
+        m_changed.notify_all();
+    }
     return job;
 }
 

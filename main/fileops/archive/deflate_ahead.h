@@ -55,6 +55,7 @@ public:
 private:
     void work();
     bool claim_next(std::unique_lock<std::mutex>& lock, Job*& job);
+    bool claim_now(Job*& job); // under the lock; false when nothing may be taken now
 
     std::deque<Job> m_jobs;
     std::vector<Job*> m_order;
