@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   fonts-dejavu-core
-  libzip-dev libcurl4-openssl-dev libcdio-dev
+  libzip-dev zlib1g-dev libcurl4-openssl-dev libcdio-dev
   dosfstools fuse3 libfuse3-dev
   libgtest-dev libgmock-dev
   python3 python3-pyftpdlib poppler-utils zip unzip trash-cli

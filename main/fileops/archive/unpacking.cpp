@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <vector>
+
 namespace zr {
 
 namespace {
@@ -100,30 +102,34 @@ UnpackEnd Unpacking::unpack(DosFs& fs, Desktop& desktop, ZipControl& zip,
         desktop.set_busy(false);
         return UnpackEnd::cancelled;
     }
+    // The old file stays until the entry has been written in full beside it; only its
+    // attributes go first, as they would keep it from being replaced.
+    QStringList chosen;
+    std::vector<qsizetype> chosen_at;
+    std::vector<std::optional<std::uint32_t>> cleared(std::size_t(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (i >= selected.size() || !selected[i] || paths[i].isEmpty())
+            continue;
+        if (existing[i]) {
+            const Result<std::uint32_t> attributes = fs.attributes(paths[i]);
+            const std::uint32_t kept = attributes ? *attributes & changeable : 0;
+            if (kept != 0 && fs.set_attributes(paths[i], 0))
+                cleared[std::size_t(i)] = kept;
+        }
+        chosen << entries[i];
+        chosen_at.push_back(i);
+    }
+    const QList<bool> extracted = zip.extract_many(archive_path, chosen, target, QString());
+    std::vector<bool> done(std::size_t(entries.size()), false);
+    for (std::size_t k = 0; k < chosen_at.size(); ++k)
+        done[std::size_t(chosen_at[k])] = extracted[qsizetype(k)];
     QStringList not_unpacked;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (i >= selected.size() || !selected[i])
+        if (i >= selected.size() || !selected[i] || done[std::size_t(i)])
             continue;
-        const QString& entry = entries[i];
-        const QString& path = paths[i];
-        if (path.isEmpty()) {
-            not_unpacked << entry;
-            continue;
-        }
-        // The old file stays until the entry has been written in full beside it; only its
-        // attributes go first, as they would keep it from being replaced.
-        std::optional<std::uint32_t> cleared;
-        if (existing[i]) {
-            const Result<std::uint32_t> attributes = fs.attributes(path);
-            const std::uint32_t kept = attributes ? *attributes & changeable : 0;
-            if (kept != 0 && fs.set_attributes(path, 0))
-                cleared = kept;
-        }
-        if (!zip.extract(archive_path, entry, target, QString())) {
-            not_unpacked << entry;
-            if (cleared)
-                (void)fs.set_attributes(path, *cleared);
-        }
+        not_unpacked << entries[i];
+        if (const auto& kept = cleared[std::size_t(i)])
+            (void)fs.set_attributes(paths[i], *kept);
     }
     desktop.set_busy(false);
     if (!not_unpacked.isEmpty())

@@ -3,12 +3,15 @@
 #include "main/fileops/archive/zip_entry_name.h"
 #include "main/fileops/archive/zip_entry_writer.h"
 #include "main/fileops/archive/zip_packer.h"
+#include "main/fileops/archive/zip_parallel_extraction.h"
 #include "main/fileops/archive/zip_reader.h"
 
 #include "common/dos_fs.h"
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <thread>
 #include <vector>
 #include <zip.h>
 
@@ -18,6 +21,8 @@ namespace {
 
 constexpr quint32 local_header_signature = 0x04034b50;
 constexpr zip_uint64_t zip64_limit = 0xffffffffu;
+// Fewer entries than this are written by one thread: another handle would cost more.
+constexpr std::size_t parallel_from = 64;
 
 ZipEntryInformation information_of(const zip_stat_t& stat) {
     ZipEntryInformation info;
@@ -108,6 +113,40 @@ bool ZipControl::extract(const QString& archive_path, const QString& entry_name,
         return false;
     return m_writer->write(archive, zip_uint64_t(index), *target, *parts,
                            ZipEntryName::is_folder(entry_name), options.toUtf8());
+}
+
+QList<bool> ZipControl::extract_many(const QString& archive_path, const QStringList& entry_names,
+                                     const QString& target_folder, const QString& options) {
+    QList<bool> extracted(entry_names.size(), false);
+    const Result<QString> host = m_fs.host_path_for_reading(archive_path);
+    const Result<QString> target = m_fs.host_path(target_folder);
+    zip_t* archive = host && target ? m_reader->archive(*host) : nullptr;
+    if (!archive)
+        return extracted;
+    std::vector<ZipParallelExtraction::Item> items;
+    std::vector<qsizetype> positions;
+    items.reserve(std::size_t(entry_names.size()));
+    for (qsizetype i = 0; i < entry_names.size(); ++i) {
+        const QString& name = entry_names[i];
+        std::optional<QStringList> parts = ZipEntryName::safe_parts(name);
+        if (!parts)
+            continue;
+        const zip_int64_t index = zip_name_locate(archive, name.toUtf8().constData(), 0);
+        if (index < 0)
+            continue;
+        items.push_back({zip_uint64_t(index), std::move(*parts), ZipEntryName::is_folder(name)});
+        positions.push_back(i);
+    }
+    unsigned further = 0;
+    if (items.size() >= parallel_from && !ZipParallelExtraction::entangled(items))
+        further = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
+    const ZipReader& reader = *m_reader;
+    const std::vector<char> written = ZipParallelExtraction::run(
+        archive, *m_writer, further, [&reader] { return reader.open_again(); }, items, *target,
+        options.toUtf8());
+    for (std::size_t i = 0; i < written.size(); ++i)
+        extracted[positions[i]] = written[i] != 0;
+    return extracted;
 }
 
 } // namespace zr

@@ -76,6 +76,11 @@ public:
     bool extract(const QString& archive_path, const QString& entry_name,
                  const QString& target_folder, const QString& options);
 
+    // extract() for each of the entries, with one success value per entry. Entries that lie
+    // apart from each other are written on several threads; otherwise in their order.
+    QList<bool> extract_many(const QString& archive_path, const QStringList& entry_names,
+                             const QString& target_folder, const QString& options);
+
 signals:
     void ZipFileInformation(const zr::ZipEntryInformation& information);
 

@@ -1,5 +1,7 @@
 #include "zip_packer.h"
 
+#include "main/fileops/archive/deflate_ahead.h"
+
 #include "common/dos_fs.h"
 #include "common/dos_path.h"
 
@@ -225,6 +227,123 @@ zip_int64_t file_source(void* userdata, void* data, zip_uint64_t length, zip_sou
     }
 }
 
+// The data of one file deflated ahead: libzip takes it as it is, with the size and CRC the
+// deflating found.
+struct DeflatedSource {
+    DeflateAhead* ahead = nullptr;
+    DeflateAhead::Job* job = nullptr;
+    QString shown;
+    time_t modified = 0;
+    QStringList* failed = nullptr;
+    std::size_t offset = 0;
+    zip_error_t error{};
+
+    // The finished job, or null with the error set.
+    const DeflateAhead::Job* finished() {
+        const DeflateAhead::Job& done = ahead->wait(*job);
+        if (done.ok)
+            return &done;
+        // Only a file that could not be read explains a failure; the others end the adding.
+        if (done.zip_error == ZIP_ER_OPEN || done.zip_error == ZIP_ER_READ ||
+            done.zip_error == ZIP_ER_INCONS) {
+            if (!failed->contains(shown))
+                failed->append(shown);
+        }
+        zip_error_set(&error, done.zip_error, done.system_error);
+        return nullptr;
+    }
+};
+
+zip_int64_t deflated_source(void* userdata, void* data, zip_uint64_t length,
+                            zip_source_cmd_t command) {
+    auto* source = static_cast<DeflatedSource*>(userdata);
+    switch (command) {
+    case ZIP_SOURCE_OPEN: {
+        const DeflateAhead::Job* job = source->finished();
+        if (!job)
+            return -1;
+        if (!job->data) {
+            zip_error_set(&source->error, ZIP_ER_INTERNAL, 0);
+            return -1;
+        }
+        source->offset = 0;
+        return 0;
+    }
+    case ZIP_SOURCE_READ: {
+        const DeflateAhead::Job& job = *source->job;
+        const std::size_t count =
+            std::min<std::size_t>(std::size_t(length), job.data_size - source->offset);
+        std::copy_n(job.data.get() + source->offset, count, static_cast<unsigned char*>(data));
+        source->offset += count;
+        return zip_int64_t(count);
+    }
+    case ZIP_SOURCE_CLOSE:
+        source->ahead->release(*source->job);
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->error);
+        if (!stat)
+            return -1;
+        const DeflateAhead::Job* job = source->finished();
+        if (!job)
+            return -1;
+        zip_stat_init(stat);
+        stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC |
+                       ZIP_STAT_MTIME | ZIP_STAT_ENCRYPTION_METHOD;
+        stat->size = zip_uint64_t(job->size);
+        stat->comp_size = zip_uint64_t(job->data_size);
+        stat->comp_method = ZIP_CM_DEFLATE;
+        stat->crc = job->crc;
+        stat->mtime = source->modified;
+        stat->encryption_method = ZIP_EM_NONE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source->error, data, length);
+    case ZIP_SOURCE_FREE:
+        source->ahead->release(*source->job);
+        zip_error_fini(&source->error);
+        delete source;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                                              -1);
+    default:
+        zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+// A source of the file's data: deflated ahead when it is small enough, else read by libzip
+// as it deflates.
+zip_source_t* source_of(zip_t* archive, const PlannedEntry& entry, DeflateAhead& ahead,
+                        QStringList& failed, DeflateAhead::Job*& job) {
+    job = nullptr;
+    const off_t size = entry.info.st_size;
+    zip_source_t* source = nullptr;
+    if (size > 0 && size <= DeflateAhead::largest_file) {
+        job = ahead.add(entry.host_path, size);
+        auto* deflated = new DeflatedSource{&ahead, job, entry.shown, entry.info.st_mtime, &failed};
+        zip_error_init(&deflated->error);
+        source = zip_source_function(archive, deflated_source, deflated);
+        if (!source) {
+            ahead.release(*job);
+            zip_error_fini(&deflated->error);
+            delete deflated;
+        }
+        return source;
+    }
+    auto* file = new FileSource{entry.host_path, entry.shown, size, entry.info.st_mtime, &failed};
+    zip_error_init(&file->error);
+    source = zip_source_function(archive, file_source, file);
+    if (!source) {
+        zip_error_fini(&file->error);
+        delete file;
+    }
+    return source;
+}
+
 // The archive opened for adding; null for a file that is not a ZIP archive, a read-only
 // file, or anything but a regular file.
 zip_t* open_for_adding(const QByteArray& path) {
@@ -261,9 +380,11 @@ void describe(zip_t* archive, zip_uint64_t index, const PlannedEntry& entry) {
                                    field, sizeof field, both);
 }
 
-// Puts the planned entries into the archive; entries libzip refuses go to refused.
-void stage(zip_t* archive, const Plan& plan, const QSet<QString>& excluded, QStringList& failed,
-           QStringList& refused) {
+// Puts the planned entries into the archive; entries libzip refuses go to refused. The files
+// to deflate ahead go to ahead, in the order libzip will write them: that of their index.
+void stage(zip_t* archive, const Plan& plan, const QSet<QString>& excluded, DeflateAhead& ahead,
+           QStringList& failed, QStringList& refused) {
+    std::vector<std::pair<zip_int64_t, DeflateAhead::Job*>> jobs;
     using Kind = PlannedEntry::Kind;
     constexpr zip_flags_t add_flags = ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE;
     for (const PlannedEntry& entry : plan.entries) {
@@ -276,23 +397,18 @@ void stage(zip_t* archive, const Plan& plan, const QSet<QString>& excluded, QStr
             index = zip_dir_add(archive, entry.name.constData(), ZIP_FL_ENC_UTF_8);
         } else {
             zip_source_t* source = nullptr;
-            if (entry.kind == Kind::file) {
-                auto* file = new FileSource{entry.host_path, entry.shown, entry.info.st_size,
-                                            entry.info.st_mtime, &failed};
-                zip_error_init(&file->error);
-                source = zip_source_function(archive, file_source, file);
-                if (!source) {
-                    zip_error_fini(&file->error);
-                    delete file;
-                }
-            } else {
+            DeflateAhead::Job* job = nullptr;
+            if (entry.kind == Kind::file)
+                source = source_of(archive, entry, ahead, failed, job);
+            else
                 source = zip_source_buffer(archive, entry.link.constData(),
                                            zip_uint64_t(entry.link.size()), 0);
-            }
             if (source) {
                 index = zip_file_add(archive, entry.name.constData(), source, add_flags);
                 if (index < 0)
                     zip_source_free(source);
+                else if (job)
+                    jobs.emplace_back(index, job);
             }
             const bool stored = entry.kind == Kind::link || entry.info.st_size == 0;
             if (index >= 0)
@@ -305,6 +421,12 @@ void stage(zip_t* archive, const Plan& plan, const QSet<QString>& excluded, QStr
         else
             describe(archive, zip_uint64_t(index), entry);
     }
+    std::sort(jobs.begin(), jobs.end());
+    std::vector<DeflateAhead::Job*> order;
+    order.reserve(jobs.size());
+    for (const auto& job : jobs)
+        order.push_back(job.second);
+    ahead.start(std::move(order));
 }
 
 } // namespace
@@ -329,7 +451,8 @@ ZipAddResult ZipPacker::add(const QString& source_folder, const QString& file_na
             break;
         QStringList failed;
         QStringList refused;
-        stage(zip, plan, excluded, failed, refused);
+        DeflateAhead ahead; // outlives the archive's sources
+        stage(zip, plan, excluded, ahead, failed, refused);
         if (zip_close(zip) == 0) {
             result.not_added = plan.left_out + excluded.values() + refused;
             result.added = result.not_added.isEmpty();

@@ -43,6 +43,27 @@ zip* ZipReader::archive(const QString& host_path) {
     return m_archive;
 }
 
+zip* ZipReader::open_again() const {
+    if (!m_archive)
+        return nullptr;
+    const QByteArray path = QFile::encodeName(m_path);
+    const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_dev != m_device ||
+        info.st_ino != m_inode || info.st_size != m_size ||
+        info.st_mtim.tv_sec != m_modified.tv_sec || info.st_mtim.tv_nsec != m_modified.tv_nsec) {
+        ::close(fd);
+        return nullptr;
+    }
+    int error = 0;
+    zip_t* again = zip_fdopen(fd, ZIP_RDONLY, &error);
+    if (!again)
+        ::close(fd);
+    return again;
+}
+
 void ZipReader::forget(const QString& host_path) {
     if (host_path == m_path)
         close();

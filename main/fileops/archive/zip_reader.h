@@ -23,6 +23,9 @@ public:
     zip* archive(const QString& host_path);
     // Closes the archive when it is the one at host_path (before that file is written).
     void forget(const QString& host_path);
+    // A second, independent handle on the archive last returned by archive(), for another
+    // thread; null when that file is no longer the same. The caller discards it.
+    zip* open_again() const;
 
 private:
     void close();
