@@ -3,6 +3,7 @@
 #include "main/fileops/copy_destination.h"
 #include "main/fileops/copy_progress.h"
 #include "main/fileops/tree_copy.h"
+#include "main/fileops/walk_rules.h"
 #include "main/startup/program_state.h"
 
 #include "common/desktop.h"
@@ -11,8 +12,6 @@
 #include "common/file_attributes.h"
 
 #include <QFile>
-
-#include <sys/stat.h>
 
 namespace zr {
 
@@ -145,7 +144,7 @@ void CopyPass::copy_folder_tree(const QString& folder, const QString& name) {
     const QString source_label = *full;
     const QString target_label = m_destination + name;
     TreeCopy copy(QFile::encodeName(*source_host), QFile::encodeName(*target_host),
-                  walk_rules(source_label));
+                  walk_rules(m_fs, source_label));
     FolderCopyObserver observer(*this, source_label, target_label);
     m_state.search_done = 0;
     copy.run(observer);
@@ -153,23 +152,6 @@ void CopyPass::copy_folder_tree(const QString& folder, const QString& name) {
     for (const TreeCopy::Failure& failure : copy.failures())
         m_left_behind.append(
             {below(source_label, failure.relative), failure.reason, failure.folder});
-}
-
-TreeWalk::Rules CopyPass::walk_rules(const QString& folder) const {
-    TreeWalk::Rules rules;
-    for (const DriveInfo& drive : m_fs.drives()) {
-        struct stat root {};
-        if (drive.letter.toUpper() != folder.at(0).toUpper() &&
-            stat(QFile::encodeName(drive.host_root).constData(), &root) == 0)
-            rules.other_drive_roots.emplace_back(root.st_dev, root.st_ino);
-    }
-    const DosFs& fs = m_fs;
-    // Only where the walk would cross onto another device: a pseudo file system is one.
-    rules.may_cross_into = [&fs](const QByteArray& host) {
-        const std::optional<QString> dos = fs.dos_path(QFile::decodeName(host));
-        return dos && fs.may_walk_into(*dos);
-    };
-    return rules;
 }
 
 Status CopyPass::copy_entry(const QString& from, const QString& name, DirEntry& source) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "main/fileops/left_behind.h"
-#include "main/fileops/tree_walk.h"
 
 #include "common/dir_entry.h"
 #include "common/result.h"
@@ -63,8 +62,6 @@ private:
     // Repeats the action through the error dialog until it succeeds or the user declines.
     bool with_retry(const std::function<Status()>& action);
     void remove_moved_source(const QString& from, const QString& to, const DirEntry& source);
-    // Where the walk of a folder copy may not go, taken from the drive layer at its start.
-    TreeWalk::Rules walk_rules(const QString& folder) const;
     void pump();
     void set_busy(bool busy);
 

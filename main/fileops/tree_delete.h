@@ -22,9 +22,6 @@ public:
     void remove_tree(const QString& folder);
 
 private:
-    void remove_found(const QStringList& paths);
-    // Removes folder and then each folder above it up to the tree, until one stays.
-    void walk_back(const QString& folder);
     void remove_empty_folders();
     // One step of a pass in folder: removes the empty sub-folders it comes to and goes into
     // the first one that stays; false when the step changed nothing.
