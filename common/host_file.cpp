@@ -271,6 +271,37 @@ Status HostFile::copy(const QString& from, const QString& to) {
     return finish_copy(in.get(), target.get(), source, mode_as_wanted);
 }
 
+Status HostFile::copy_at(int from_folder, const QByteArray& from_path, int to_folder,
+                         const QByteArray& to_path, const QByteArray& name, bool regular) {
+    const auto from = [&] { return QFile::decodeName(from_path + '/' + name); };
+    const auto to = [&] { return QFile::decodeName(to_path + '/' + name); };
+    // Links and special files are never opened as data; the general way knows them.
+    if (!regular || from_folder < 0 || to_folder < 0)
+        return copy(from(), to());
+    const Descriptor in(openat(from_folder, name.constData(), O_RDONLY | data_flags));
+    if (in.get() < 0)
+        return errno == ELOOP ? copy(from(), to()) : HostFolder::error_for(errno, from());
+    struct stat source {};
+    if (fstat(in.get(), &source) != 0)
+        return error_from_errno(errno);
+    if (!S_ISREG(source.st_mode))
+        return ErrorCode::path_access;
+    const mode_t mode = source.st_mode & 0777;
+    const int out =
+        openat(to_folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | data_flags, mode);
+    if (out < 0 && errno == EEXIST)
+        return replace_by_copy(in.get(), source, to());
+    if (out < 0)
+        return HostFolder::error_for(errno, to());
+    const Descriptor target(out);
+    if (const Status status = copy_data(in.get(), target.get(), source.st_size); !status) {
+        unlinkat(to_folder, name.constData(), 0);
+        return status;
+    }
+    const bool mode_as_wanted = (source.st_mode & 07777) == (mode & ~process_umask());
+    return finish_copy(in.get(), target.get(), source, mode_as_wanted);
+}
+
 Status HostFile::replace_by_copy(int in, const struct stat& source, const QString& to) {
     struct stat existing {};
     if (lstat(native(to).constData(), &existing) != 0)

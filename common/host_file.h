@@ -28,6 +28,11 @@ public:
     // Copies a file (a link as a link), keeping the modification time and permission bits. An
     // existing target is replaced only by a complete copy; until then and on failure it stays.
     static Status copy(const QString& from, const QString& to);
+    // copy() for the entry name of one open folder into another under the same name, with the
+    // fewest calls where the source is a regular file and the target new. The folders' host
+    // paths serve the other cases and the errors.
+    static Status copy_at(int from_folder, const QByteArray& from_path, int to_folder,
+                          const QByteArray& to_path, const QByteArray& name, bool regular);
 
 private:
     static Status check_target(const QString& path);

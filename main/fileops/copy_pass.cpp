@@ -2,13 +2,16 @@
 
 #include "main/fileops/copy_destination.h"
 #include "main/fileops/copy_progress.h"
-#include "main/fileops/recursive_lister.h"
+#include "main/fileops/tree_copy.h"
+#include "main/fileops/walk_rules.h"
 #include "main/startup/program_state.h"
 
 #include "common/desktop.h"
 #include "common/dos_fs.h"
 #include "common/failure_reason.h"
 #include "common/file_attributes.h"
+
+#include <QFile>
 
 namespace zr {
 
@@ -26,11 +29,37 @@ QString folder_of(const QString& path) {
     return slash <= 2 ? path.left(3) : path.left(slash);
 }
 
+// The DOS path of an entry relative ("/" between parts) below folder.
+QString below(const QString& folder, const QString& relative) {
+    if (relative.isEmpty())
+        return folder;
+    QString path = folder + u'\\' + relative;
+    path.replace(u'/', u'\\');
+    return path;
+}
+
 QString without_trailing_backslash(const QString& folder) {
     return folder.size() > 3 && folder.endsWith(u'\\') ? folder.chopped(1) : folder;
 }
 
 } // namespace
+
+// What a folder copy shows: the events while the walk reads, the labels for each file.
+class CopyPass::FolderCopyObserver final : public TreeCopy::Observer {
+public:
+    FolderCopyObserver(CopyPass& pass, const QString& source, const QString& target)
+        : m_pass(pass), m_source(source), m_target(target) {}
+    void reading_folder() override { m_pass.m_desktop.pump_events(); }
+    void copying(const QString& relative) override {
+        m_pass.m_progress.show_paths(below(m_source, relative), below(m_target, relative));
+        m_pass.pump();
+    }
+
+private:
+    CopyPass& m_pass;
+    const QString& m_source;
+    const QString& m_target;
+};
 
 CopyPass::CopyPass(ProgramState& state, DosFs& fs, Desktop& desktop, CopyProgress& progress)
     : m_state(state), m_fs(fs), m_desktop(desktop), m_progress(progress) {}
@@ -104,66 +133,25 @@ void CopyPass::copy_folder_entry(const QString& name) {
 }
 
 void CopyPass::copy_folder_tree(const QString& folder, const QString& name) {
-    // The whole list is taken before the first copy, so a destination inside the folder
-    // cannot feed the walk.
-    RecursiveLister lister(m_state, m_fs, m_desktop);
-    m_state.search_done = 0;
-    lister.set_folder(folder);
-    if (lister.folder().isEmpty())
-        return; // no longer a folder: without this the lister would walk the current one
-    lister.set_noting_refused_names(true);
-    lister.search();
-    for (const RecursiveLister::PassedOver& passed : lister.passed_over()) {
-        if (passed.error == ErrorCode::bad_file_name)
-            m_left_behind.append({passed.path, failure_reason(passed.error)});
-        else
-            m_left_behind.append(
-                {passed.path,
-                 QStringLiteral("Ordner nicht lesbar: ") + failure_reason(passed.error), true});
-    }
-    const qsizetype start = lister.folder().size();
-    m_folders_tried.clear();
-    m_folders_failed.clear();
-    m_last_folder.clear();
-    for (const QString& path : lister.found_files()) {
-        const QString target = m_destination + name + path.mid(start);
-        make_folders_on_the_way(target);
-        m_progress.show_paths(path, target);
-        pump();
-        if (const Status copied = m_fs.copy_file(path, target); !copied)
-            note_failed_copy(path, target, copied.error());
-    }
-}
-
-void CopyPass::note_failed_copy(const QString& source, const QString& target, ErrorCode error) {
-    const Result<DirEntry> entry = m_fs.entry(source);
-    if (!entry &&
-        (entry.error() == ErrorCode::file_not_found || entry.error() == ErrorCode::path_not_found))
-        return; // gone from the source: nothing is left behind
-    if (entry && entry->is_special) {
-        m_left_behind.append({source, QStringLiteral("keine gewöhnliche Datei")});
+    const Result<QString> full = m_fs.full_path(folder);
+    if (!full || !m_fs.is_folder(*full))
+        return; // no longer a folder
+    const Result<QString> source_host = m_fs.host_path(*full);
+    const Result<QString> target_host = m_fs.host_path(m_destination + name);
+    if (!source_host || !target_host)
         return;
-    }
-    // A file whose folder could not be made fails for the folder's reason.
-    if (error == ErrorCode::path_not_found || error == ErrorCode::file_not_found) {
-        if (const ErrorCode folder_error = folder_failure_on_the_way(target);
-            folder_error != ErrorCode::none)
-            error = folder_error;
-    }
-    m_left_behind.append({source, failure_reason(error)});
-}
-
-ErrorCode CopyPass::folder_failure_on_the_way(const QString& target) const {
-    if (m_folders_failed.isEmpty())
-        return ErrorCode::none;
-    for (qsizetype k = m_destination.size(); k < target.size(); ++k) {
-        if (target[k] != u'\\')
-            continue;
-        const auto failed = m_folders_failed.constFind(target.left(k));
-        if (failed != m_folders_failed.constEnd())
-            return *failed;
-    }
-    return ErrorCode::none;
+    // Paths and rules are taken now; the copy itself asks the drive layer nothing more.
+    const QString source_label = *full;
+    const QString target_label = m_destination + name;
+    TreeCopy copy(QFile::encodeName(*source_host), QFile::encodeName(*target_host),
+                  walk_rules(m_fs, source_label));
+    FolderCopyObserver observer(*this, source_label, target_label);
+    m_state.search_done = 0;
+    copy.run(observer);
+    m_state.search_done = 1;
+    for (const TreeCopy::Failure& failure : copy.failures())
+        m_left_behind.append(
+            {below(source_label, failure.relative), failure.reason, failure.folder});
 }
 
 Status CopyPass::copy_entry(const QString& from, const QString& name, DirEntry& source) {
@@ -227,25 +215,6 @@ void CopyPass::remove_moved_source(const QString& from, const QString& to, const
         return;
     (void)m_fs.set_attributes(from, attr::normal);
     (void)m_fs.remove_file(from);
-}
-
-void CopyPass::make_folders_on_the_way(const QString& target) {
-    // The destination folder exists by now; only the folders below it are made, each tried once.
-    const qsizetype last = target.lastIndexOf(u'\\');
-    if (QStringView(target).left(last) == m_last_folder)
-        return;
-    m_last_folder = target.left(last);
-    for (qsizetype k = m_destination.size(); k < target.size(); ++k) {
-        if (target[k] != u'\\')
-            continue;
-        const QString folder = target.left(k);
-        if (m_folders_tried.contains(folder))
-            continue;
-        m_folders_tried.insert(folder);
-        if (const Status made = m_fs.make_folder(folder);
-            !made && made.error() != ErrorCode::file_exists)
-            m_folders_failed.insert(folder, made.error());
-    }
 }
 
 void CopyPass::pump() {

@@ -49,6 +49,8 @@ public:
     const QList<LeftBehind>& left_behind() const { return m_left_behind; }
 
 private:
+    class FolderCopyObserver;
+
     void copy_file_entry(const QString& name, bool move);
     void copy_folder_entry(const QString& name);
     void copy_folder_tree(const QString& folder, const QString& name);
@@ -60,10 +62,6 @@ private:
     // Repeats the action through the error dialog until it succeeds or the user declines.
     bool with_retry(const std::function<Status()>& action);
     void remove_moved_source(const QString& from, const QString& to, const DirEntry& source);
-    void make_folders_on_the_way(const QString& target);
-    void note_failed_copy(const QString& source, const QString& target, ErrorCode error);
-    // The error of a folder on the way to target that could not be made; none when all were.
-    ErrorCode folder_failure_on_the_way(const QString& target) const;
     void pump();
     void set_busy(bool busy);
 
@@ -76,10 +74,7 @@ private:
     // Absolute, ending in "\"; as named on disk once made.
     QString m_destination;
     bool m_destination_made = false;
-    QSet<QString> m_folders_tried;
-    QHash<QString, ErrorCode> m_folders_failed;
     QList<LeftBehind> m_left_behind;
-    QString m_last_folder;
     std::optional<qint64> m_last_pump;
     bool m_busy = false;
 };

@@ -1,11 +1,14 @@
 #include "tree_delete.h"
 
-#include "main/fileops/file_removal.h"
-#include "main/fileops/recursive_lister.h"
+#include "main/fileops/tree_removal.h"
+#include "main/fileops/walk_rules.h"
 #include "main/startup/program_state.h"
 
+#include "common/desktop.h"
 #include "common/dos_fs.h"
 #include "common/file_attributes.h"
+
+#include <QFile>
 
 namespace zr {
 
@@ -32,13 +35,12 @@ void TreeDelete::remove_tree(const QString& folder) {
     m_tree = *full;
     m_on_tree_file_system.clear();
     if (m_fs.may_walk_into(m_tree)) {
-        RecursiveLister lister(m_state, m_fs, m_desktop);
-        m_state.search_done = 0;
-        lister.set_folder(m_tree);
-        // A lister without this folder would walk the current directory instead.
-        if (lister.folder() == m_tree) {
-            lister.search();
-            remove_found(lister.found_files());
+        if (const Result<QString> host = m_fs.host_path(m_tree)) {
+            m_state.search_done = 0;
+            TreeRemoval(QFile::encodeName(*host), walk_rules(m_fs, m_tree)).run([this] {
+                m_desktop.pump_events();
+            });
+            m_state.search_done = 1;
         }
     }
     (void)m_fs.remove_folder(m_tree);
@@ -46,39 +48,6 @@ void TreeDelete::remove_tree(const QString& folder) {
         return;
     remove_empty_folders(m_tree);
     (void)m_fs.remove_folder(m_tree);
-}
-
-// The lister gives the files of one folder together, after those of every folder below it, so
-// a folder can have become empty only after the last file of its run.
-void TreeDelete::remove_found(const QStringList& paths) {
-    const QString prefix = m_tree + QLatin1Char('\\');
-    QString run_folder;
-    bool run_removable = false;
-    for (const QString& path : paths) {
-        if (!path.startsWith(prefix))
-            continue;
-        const QString folder = parent_of(path);
-        if (folder != run_folder) {
-            if (run_removable)
-                walk_back(run_folder);
-            run_folder = folder;
-            run_removable = on_tree_file_system(folder);
-        }
-        if (run_removable)
-            (void)remove_file_in_place(m_fs, path);
-    }
-    if (run_removable)
-        walk_back(run_folder);
-}
-
-void TreeDelete::walk_back(const QString& folder) {
-    for (QString current = folder; current.size() >= m_tree.size(); current = parent_of(current)) {
-        // A folder that stays holds its parents up as well.
-        if (!m_fs.remove_folder(current) && m_fs.exists(current))
-            return;
-        if (current.size() == m_tree.size())
-            return;
-    }
 }
 
 // Depth first, so that a folder is tried once everything below it has been: a fixed number of

@@ -11,9 +11,9 @@ class DosFs;
 struct ProgramState;
 
 // Removes a folder tree in place: every file the recursive lister finds below it, each folder
-// as soon as it has become empty, then the folders that never held a file, at any depth. A
-// link is removed, never followed; nothing on another file system, in a pseudo file system or
-// in another drive's root is touched. What cannot be removed stays, unreported.
+// as soon as it has become empty, then up to ten passes over the folders that never held a
+// file. A link is removed, never followed; nothing on another file system, in a pseudo file
+// system or in another drive's root is touched. What cannot be removed stays, unreported.
 class TreeDelete {
 public:
     TreeDelete(ProgramState& state, DosFs& fs, Desktop& desktop);
@@ -22,9 +22,6 @@ public:
     void remove_tree(const QString& folder);
 
 private:
-    void remove_found(const QStringList& paths);
-    // Removes folder and then each folder above it up to the tree, until one stays.
-    void walk_back(const QString& folder);
     // Removes every folder below folder that is or becomes empty.
     void remove_empty_folders(const QString& folder);
     // Whether the folder and every folder between it and the tree lie on the tree's file
