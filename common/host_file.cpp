@@ -1,5 +1,6 @@
 #include "host_file.h"
 
+#include "descriptor.h"
 #include "dos_attrib.h"
 #include "file_replacement.h"
 #include "host_folder.h"
@@ -17,22 +18,6 @@ namespace zr {
 namespace {
 
 constexpr int data_flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 QByteArray native(const QString& path) {
     return QFile::encodeName(path);

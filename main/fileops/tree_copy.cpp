@@ -2,6 +2,7 @@
 
 #include "main/fileops/worker_pool.h"
 
+#include "common/descriptor.h"
 #include "common/failure_reason.h"
 #include "common/host_file.h"
 #include "common/host_folder.h"
@@ -24,22 +25,6 @@ namespace {
 constexpr qsizetype batch_size = 32;
 
 // A folder open for the files in flight; closed when the last of them is done.
-class OpenFolder {
-public:
-    explicit OpenFolder(const QByteArray& path)
-        : m_fd(open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
-    ~OpenFolder() {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 // The target root, then each folder below it down to relative.
 QStringList folders_on_the_way(const QString& relative) {
     QStringList folders{QString()};
@@ -80,8 +65,8 @@ void TreeCopy::run(Observer& observer) {
         WorkerPool pool;
         const QList<TreeWalk::File>& files = walk.files();
         qsizetype current = -1;
-        std::shared_ptr<OpenFolder> from;
-        std::shared_ptr<OpenFolder> to;
+        std::shared_ptr<Descriptor> from;
+        std::shared_ptr<Descriptor> to;
         QByteArray to_path;
         qsizetype batch_start = 0;
         // Files of one folder go in small batches: a hand-over per file would cost more than
@@ -94,8 +79,9 @@ void TreeCopy::run(Observer& observer) {
                          begin = batch_start, end] {
                 for (qsizetype i = begin; i < end; ++i) {
                     const TreeWalk::File& file = files[i];
-                    const Status copied = HostFile::copy_at(
-                        from->fd(), folder.host, to->fd(), to_path, file.name, file.type == DT_REG);
+                    const Status copied =
+                        HostFile::copy_at(from->get(), folder.host, to->get(), to_path, file.name,
+                                          file.type == DT_REG);
                     if (copied)
                         continue;
                     const std::lock_guard lock(failed_mutex);
@@ -117,8 +103,8 @@ void TreeCopy::run(Observer& observer) {
                     pool.wait_idle();
                 make_folders_on_the_way(folder.relative);
                 to_path = target_of(folder.relative);
-                from = std::make_shared<OpenFolder>(folder.host);
-                to = std::make_shared<OpenFolder>(to_path);
+                from = std::make_shared<Descriptor>(open_folder(folder.host));
+                to = std::make_shared<Descriptor>(open_folder(to_path));
             }
             observer.copying(walk.relative_path(file));
         }

@@ -2,6 +2,7 @@
 
 #include "main/fileops/worker_pool.h"
 
+#include "common/descriptor.h"
 #include "common/file_attributes.h"
 #include "common/host_attributes.h"
 
@@ -36,22 +37,6 @@ void remove_at(int folder, const QByteArray& folder_path, const QByteArray& name
     }
     (void)unlinkat(folder, name.constData(), 0);
 }
-
-class OpenFolder {
-public:
-    explicit OpenFolder(const QByteArray& path)
-        : m_fd(open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
-    ~OpenFolder() {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 } // namespace
 
@@ -88,12 +73,12 @@ void TreeRemoval::run(const std::function<void()>& on_folder) {
             ++end;
         if (removable[folder_index]) {
             const TreeWalk::Folder& folder = walk.folders().at(folder_index);
-            const auto open_folder = std::make_shared<OpenFolder>(folder.host);
+            const auto held = std::make_shared<Descriptor>(open_folder(folder.host));
             for (qsizetype begin = start; begin < end; begin += batch_size) {
                 const qsizetype stop = std::min(end, begin + batch_size);
-                pool.submit([&files, &folder, open_folder, begin, stop] {
+                pool.submit([&files, &folder, held, begin, stop] {
                     for (qsizetype i = begin; i < stop; ++i)
-                        remove_at(open_folder->fd(), folder.host, files[i].name);
+                        remove_at(held->get(), folder.host, files[i].name);
                 });
             }
             pool.wait_idle();
