@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -99,6 +100,34 @@ Status FileReplacement::commit(std::int64_t expected_length) {
     if (!status) {
         discard();
         return status;
+    }
+    close(m_fd);
+    m_fd = -1;
+    m_temporary.clear();
+    return Status::success();
+}
+
+Status FileReplacement::commit_new() {
+    if (m_fd < 0)
+        return ErrorCode::path_access;
+    const QByteArray temporary = native(m_temporary);
+    const QByteArray target = native(m_target);
+    int error = 0;
+    if (renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
+                  RENAME_NOREPLACE) != 0) {
+        error = errno;
+        if (error == EINVAL || error == ENOSYS) {
+            // A file system without the flag: the look and the rename are two steps there.
+            struct stat there {};
+            if (lstat(target.constData(), &there) == 0)
+                error = EEXIST;
+            else
+                error = ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
+        }
+    }
+    if (error != 0) {
+        discard();
+        return HostFolder::error_for(error, m_target);
     }
     close(m_fd);
     m_fd = -1;

@@ -36,6 +36,9 @@ public:
     // Syncs the new file and renames it over the target. With expected_length not negative, a
     // new file of another length is refused (path_access) and the old one stays.
     Status commit(std::int64_t expected_length = -1);
+    // Gives a new file its name where no old one is to be kept: no sync, and a file that has
+    // come to the target meanwhile is not replaced (the error of an existing target).
+    Status commit_new();
     // Removes the temporary file; the target stays as it was.
     void discard();
 

@@ -222,6 +222,26 @@ TEST_F(FileReplacementTest, OnlyACompleteCommitReplacesTheFile) {
               ErrorCode::path_not_found);
 }
 
+TEST_F(FileReplacementTest, ANewFileGetsItsNameOnlyWhenCommittedAndNeverOverAnother) {
+    const QString folder = m_drives.host("C:\\d");
+    FileReplacement made(folder + "/neu.txt");
+    ASSERT_TRUE(made.open());
+    ASSERT_EQ(write(made.descriptor(), "neu", 3), 3);
+    ASSERT_EQ(names_in(folder).size(), 1);
+    EXPECT_TRUE(names_in(folder)[0].startsWith(".neu.txt.")) << "hidden until it is whole";
+    ASSERT_TRUE(made.commit_new());
+    EXPECT_EQ(m_drives.content("C:\\d\\neu.txt"), "neu");
+    EXPECT_EQ(names_in(folder), QStringList{"neu.txt"});
+
+    FileReplacement late(folder + "/spät.txt");
+    ASSERT_TRUE(late.open());
+    ASSERT_EQ(write(late.descriptor(), "neu", 3), 3);
+    m_drives.make_file("C:\\d\\spät.txt", "da");
+    EXPECT_FALSE(late.commit_new());
+    EXPECT_EQ(m_drives.content("C:\\d\\spät.txt"), "da") << "a file that came meanwhile stays";
+    EXPECT_EQ(names_in(folder), (QStringList{"neu.txt", "spät.txt"}));
+}
+
 TEST_F(FileReplacementTest, ASaveGoesThroughLinksToTheFileTheyLeadToAndKeepsThem) {
     m_drives.make_folder("C:\\d\\echt");
     m_drives.make_file("C:\\d\\echt\\f.txt", "alt");
