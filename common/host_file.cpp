@@ -259,10 +259,10 @@ Status HostFile::copy(const QString& from, const QString& to) {
     struct stat existing {};
     if (lstat(target_path.constData(), &existing) == 0)
         return replace_by_copy(in.get(), source, to);
-    // Written under a temporary name too: a medium pulled in the middle, where the part could
-    // not be removed, never holds it under the file's name.
+    // Named only when whole: a medium pulled in the middle, where the part could not be
+    // removed, never holds it under the file's name.
     FileReplacement replacement(to);
-    if (const Status opened = replacement.open(mode); !opened)
+    if (const Status opened = replacement.open_new(mode); !opened)
         return opened;
     if (const Status copied = copy_data(in.get(), replacement.descriptor(), source.st_size);
         !copied)

@@ -233,13 +233,21 @@ TEST_F(FileReplacementTest, ANewFileGetsItsNameOnlyWhenCommittedAndNeverOverAnot
     EXPECT_EQ(m_drives.content("C:\\d\\neu.txt"), "neu");
     EXPECT_EQ(names_in(folder), QStringList{"neu.txt"});
 
+    FileReplacement unnamed(folder + "/leer.txt");
+    ASSERT_TRUE(unnamed.open_new(0644));
+    ASSERT_EQ(write(unnamed.descriptor(), "leer", 4), 4);
+    EXPECT_FALSE(names_in(folder).contains("leer.txt"));
+    ASSERT_TRUE(unnamed.commit_new());
+    EXPECT_EQ(m_drives.content("C:\\d\\leer.txt"), "leer");
+    EXPECT_EQ(names_in(folder), (QStringList{"leer.txt", "neu.txt"}));
+
     FileReplacement late(folder + "/spät.txt");
-    ASSERT_TRUE(late.open());
+    ASSERT_TRUE(late.open_new(0644));
     ASSERT_EQ(write(late.descriptor(), "neu", 3), 3);
     m_drives.make_file("C:\\d\\spät.txt", "da");
     EXPECT_FALSE(late.commit_new());
     EXPECT_EQ(m_drives.content("C:\\d\\spät.txt"), "da") << "a file that came meanwhile stays";
-    EXPECT_EQ(names_in(folder), (QStringList{"neu.txt", "spät.txt"}));
+    EXPECT_EQ(names_in(folder), (QStringList{"leer.txt", "neu.txt", "spät.txt"}));
 }
 
 TEST_F(FileReplacementTest, ASaveGoesThroughLinksToTheFileTheyLeadToAndKeepsThem) {
