@@ -241,13 +241,17 @@ TEST_F(FileReplacementTest, ANewFileGetsItsNameOnlyWhenCommittedAndNeverOverAnot
     EXPECT_EQ(m_drives.content("C:\\d\\leer.txt"), "leer");
     EXPECT_EQ(names_in(folder), (QStringList{"leer.txt", "neu.txt"}));
 
-    FileReplacement late(folder + "/spät.txt");
-    ASSERT_TRUE(late.open_new(0644));
-    ASSERT_EQ(write(late.descriptor(), "neu", 3), 3);
-    m_drives.make_file("C:\\d\\spät.txt", "da");
-    EXPECT_FALSE(late.commit_new());
-    EXPECT_EQ(m_drives.content("C:\\d\\spät.txt"), "da") << "a file that came meanwhile stays";
-    EXPECT_EQ(names_in(folder), (QStringList{"leer.txt", "neu.txt", "spät.txt"}));
+    for (const bool named : {false, true}) {
+        FileReplacement late(folder + "/spät.txt");
+        ASSERT_TRUE(named ? late.open(0644) : late.open_new(0644));
+        ASSERT_EQ(write(late.descriptor(), "neu", 3), 3);
+        m_drives.make_file("C:\\d\\spät.txt", "da");
+        EXPECT_FALSE(late.commit_new());
+        EXPECT_EQ(m_drives.content("C:\\d\\spät.txt"), "da")
+            << "a file that came meanwhile stays; named " << named;
+        EXPECT_EQ(names_in(folder), (QStringList{"leer.txt", "neu.txt", "spät.txt"}));
+        ASSERT_TRUE(QFile::remove(folder + "/spät.txt"));
+    }
 }
 
 TEST_F(FileReplacementTest, ASaveGoesThroughLinksToTheFileTheyLeadToAndKeepsThem) {
