@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -99,6 +100,57 @@ Status FileReplacement::commit(std::int64_t expected_length) {
     if (!status) {
         discard();
         return status;
+    }
+    close(m_fd);
+    m_fd = -1;
+    m_temporary.clear();
+    return Status::success();
+}
+
+Status FileReplacement::open_new(mode_t mode) {
+    discard();
+    const qsizetype slash = m_target.lastIndexOf(u'/');
+    const QByteArray folder = native(slash > 0 ? m_target.left(slash) : QStringLiteral("/"));
+    m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // Elsewhere (FUSE, FAT, or any failure) a named temporary file says why or does instead.
+    return m_fd >= 0 ? Status::success() : open(mode);
+}
+
+Status FileReplacement::commit_new() {
+    if (m_fd < 0)
+        return ErrorCode::path_access;
+    const QByteArray target = native(m_target);
+    if (m_temporary.isEmpty()) {
+        // An unnamed file is linked in, which never replaces a file there.
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) !=
+                0 &&
+            linkat(m_fd, "", AT_FDCWD, target.constData(), AT_EMPTY_PATH) != 0) {
+            const int error = errno;
+            discard();
+            return HostFolder::error_for(error, m_target);
+        }
+        close(m_fd);
+        m_fd = -1;
+        return Status::success();
+    }
+    const QByteArray temporary = native(m_temporary);
+    int error = 0;
+    if (renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
+                  RENAME_NOREPLACE) != 0) {
+        error = errno;
+        if (error == EINVAL || error == ENOSYS) {
+            // A file system without the flag: the look and the rename are two steps there.
+            struct stat there {};
+            if (lstat(target.constData(), &there) == 0)
+                error = EEXIST;
+            else
+                error = ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
+        }
+    }
+    if (error != 0) {
+        discard();
+        return HostFolder::error_for(error, m_target);
     }
     close(m_fd);
     m_fd = -1;

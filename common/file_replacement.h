@@ -26,6 +26,9 @@ public:
     // Creates the temporary file with these permission bits (less the mask); the error the
     // target's folder gives when it cannot.
     Status open(mode_t mode = 0666);
+    // The same for a file that is new: where the file system can, a file without a name until
+    // commit_new() gives it one, so that nothing of it is seen before.
+    Status open_new(mode_t mode);
     // The temporary file, open for writing; -1 before open and after commit or discard.
     int descriptor() const { return m_fd; }
     // Gives the new file the owner and group of the old one where that is permitted.
@@ -36,6 +39,10 @@ public:
     // Syncs the new file and renames it over the target. With expected_length not negative, a
     // new file of another length is refused (path_access) and the old one stays.
     Status commit(std::int64_t expected_length = -1);
+    // Gives a new file its name where no old one is to be kept: no sync, and a file that has
+    // come to the target meanwhile is not replaced (the error of an existing target). After
+    // open_new() or open().
+    Status commit_new();
     // Removes the temporary file; the target stays as it was.
     void discard();
 

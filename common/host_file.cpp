@@ -241,19 +241,23 @@ Status HostFile::copy(const QString& from, const QString& to) {
     if (!is_regular(in.get()))
         return ErrorCode::path_access;
     const mode_t mode = source.st_mode & 0777;
-    // Most targets are new: made exclusively, they need no look beforehand.
-    const int out = open(target_path.constData(), O_WRONLY | O_CREAT | O_EXCL | data_flags, mode);
-    if (out < 0 && errno == EEXIST)
+    struct stat existing {};
+    if (lstat(target_path.constData(), &existing) == 0)
         return replace_by_copy(in.get(), source, to);
-    if (out < 0)
-        return HostFolder::error_for(errno, to);
-    const Descriptor target(out);
-    if (const Status status = copy_data(in.get(), target.get(), source.st_size); !status) {
-        unlink(target_path.constData());
-        return status;
-    }
+    // Named only when whole: a medium pulled in the middle, where the part could not be
+    // removed, never holds it under the file's name.
+    FileReplacement replacement(to);
+    if (const Status opened = replacement.open_new(mode); !opened)
+        return opened;
+    if (const Status copied = copy_data(in.get(), replacement.descriptor(), source.st_size);
+        !copied)
+        return copied;
     const bool mode_as_wanted = (source.st_mode & 07777) == (mode & ~process_umask());
-    return finish_copy(in.get(), target.get(), source, mode_as_wanted);
+    if (const Status finished =
+            finish_copy(in.get(), replacement.descriptor(), source, mode_as_wanted);
+        !finished)
+        return finished;
+    return replacement.commit_new();
 }
 
 Status HostFile::copy_at(int from_folder, const QByteArray& from_path, int to_folder,

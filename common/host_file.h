@@ -27,6 +27,7 @@ public:
     static Status write_atomic_through_links(const QString& path, const QByteArray& content);
     // Copies a file (a link as a link), keeping the modification time and permission bits. An
     // existing target is replaced only by a complete copy; until then and on failure it stays.
+    // A new target gets its name only when complete.
     static Status copy(const QString& from, const QString& to);
     // copy() for the entry name of one open folder into another under the same name, with the
     // fewest calls where the source is a regular file and the target new. The folders' host

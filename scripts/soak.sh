@@ -7,8 +7,10 @@
 #
 #   scripts/soak.sh [N] [SEED]
 #
-# Needs root for the full-disk faults (a small tmpfs); without it they are left out and the
-# figures say so. ZR_SOAK_KEEP=DIR keeps the drives of a failing batch in DIR.
+# Needs root for the faulting media, a full small tmpfs and the FUSE fault file system (EIO,
+# ENOSPC or the medium vanishing after some bytes of a file); a medium that cannot be had is
+# left out, said once at the start and named in the figures. ZR_SOAK_KEEP=DIR keeps the drives
+# of a failing batch in DIR.
 # The exit status is 1 when anything was lost, differed or crashed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,6 +49,8 @@ clear_up() {
 field() { sed -n "s/.* $1=\([0-9]*\).*/\1/p" <<<"$line"; }
 logs=$build/soak
 mkdir -p "$logs"
+declare -A by_kind=()
+told=0
 done_ops=0 ran=0 moved=0 injected=0 met=0 dialogs=0 lost=0 crashes=0 failures=0 batches=0
 start=$(date +%s)
 number=0
@@ -57,6 +61,10 @@ while [ "$done_ops" -lt "$operations" ] || [ "$batches" -eq 0 ]; do
   status=0
   "$program" "$count" "$batch_seed" >"$log" 2>&1 || status=$?
   line=$(grep '^SOAK ' "$log" | tail -n1 || true)
+  if [ "$told" -eq 0 ]; then
+    grep '^fault medium .* left out' "$log" || true
+    told=1
+  fi
   if [ -z "$line" ] || [ "$status" -gt 128 ] || grep -q -e 'runtime error' -e 'Sanitizer' "$log"; then
     crashes=$(( crashes + 1 ))
     if [ "$status" -gt 128 ]; then
@@ -74,6 +82,11 @@ while [ "$done_ops" -lt "$operations" ] || [ "$batches" -eq 0 ]; do
     ran=$(( ran + ops ))
     moved=$(( moved + $(field bytes_moved) ))
     injected=$(( injected + $(field faults_injected) ))
+    kinds=$(sed -n 's/.* faults=\([^ ]*\).*/\1/p' <<<"$line")
+    IFS=, read -ra pairs <<<"$kinds"
+    for pair in "${pairs[@]}"; do
+      by_kind[${pair%%:*}]=$(( ${by_kind[${pair%%:*}]:-0} + ${pair##*:} ))
+    done
     met=$(( met + $(field faults_met) ))
     dialogs=$(( dialogs + $(field error_dialogs) ))
     lost=$(( lost + $(field bytes_lost) ))
@@ -91,7 +104,11 @@ done
 seconds=$(( $(date +%s) - start ))
 
 echo "soak: seed $seed, $batches batches of up to $batch in $seconds s; fault medium: ${medium:-?}"
-printf '%-18s %s\n' operations "$ran" 'bytes moved' "$moved" 'faults injected' "$injected" \
-  'faults met' "$met" 'error dialogs' "$dialogs" differences "$failures" 'bytes lost' "$lost" \
-  crashes "$crashes"
+rows=(operations "$ran" 'bytes moved' "$moved" 'faults injected' "$injected")
+for kind in $(printf '%s\n' "${!by_kind[@]}" | sort); do
+  rows+=("  $kind" "${by_kind[$kind]}")
+done
+rows+=('faults met' "$met" 'error dialogs' "$dialogs" differences "$failures" 'bytes lost' "$lost"
+  crashes "$crashes")
+printf '%-18s %s\n' "${rows[@]}"
 [ "$lost" -eq 0 ] && [ "$crashes" -eq 0 ] && [ "$failures" -eq 0 ]

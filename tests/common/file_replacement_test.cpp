@@ -222,6 +222,38 @@ TEST_F(FileReplacementTest, OnlyACompleteCommitReplacesTheFile) {
               ErrorCode::path_not_found);
 }
 
+TEST_F(FileReplacementTest, ANewFileGetsItsNameOnlyWhenCommittedAndNeverOverAnother) {
+    const QString folder = m_drives.host("C:\\d");
+    FileReplacement made(folder + "/neu.txt");
+    ASSERT_TRUE(made.open());
+    ASSERT_EQ(write(made.descriptor(), "neu", 3), 3);
+    ASSERT_EQ(names_in(folder).size(), 1);
+    EXPECT_TRUE(names_in(folder)[0].startsWith(".neu.txt.")) << "hidden until it is whole";
+    ASSERT_TRUE(made.commit_new());
+    EXPECT_EQ(m_drives.content("C:\\d\\neu.txt"), "neu");
+    EXPECT_EQ(names_in(folder), QStringList{"neu.txt"});
+
+    FileReplacement unnamed(folder + "/leer.txt");
+    ASSERT_TRUE(unnamed.open_new(0644));
+    ASSERT_EQ(write(unnamed.descriptor(), "leer", 4), 4);
+    EXPECT_FALSE(names_in(folder).contains("leer.txt"));
+    ASSERT_TRUE(unnamed.commit_new());
+    EXPECT_EQ(m_drives.content("C:\\d\\leer.txt"), "leer");
+    EXPECT_EQ(names_in(folder), (QStringList{"leer.txt", "neu.txt"}));
+
+    for (const bool named : {false, true}) {
+        FileReplacement late(folder + "/spät.txt");
+        ASSERT_TRUE(named ? late.open(0644) : late.open_new(0644));
+        ASSERT_EQ(write(late.descriptor(), "neu", 3), 3);
+        m_drives.make_file("C:\\d\\spät.txt", "da");
+        EXPECT_FALSE(late.commit_new());
+        EXPECT_EQ(m_drives.content("C:\\d\\spät.txt"), "da")
+            << "a file that came meanwhile stays; named " << named;
+        EXPECT_EQ(names_in(folder), (QStringList{"leer.txt", "neu.txt", "spät.txt"}));
+        ASSERT_TRUE(QFile::remove(folder + "/spät.txt"));
+    }
+}
+
 TEST_F(FileReplacementTest, ASaveGoesThroughLinksToTheFileTheyLeadToAndKeepsThem) {
     m_drives.make_folder("C:\\d\\echt");
     m_drives.make_file("C:\\d\\echt\\f.txt", "alt");

@@ -147,4 +147,14 @@ TEST_F(CopyFaultsTest, AMediumPulledInAFolderCopyIsNamedAtTheEnd) {
     expect_still_running();
 }
 
+TEST_F(CopyFaultsTest, AMediumPulledInACopyOfANewFileLeavesNoPartOfItUnderItsName) {
+    m_fs->vanish_after(100 * 1024);
+    (void)copy_to_d("Ordner", "");
+    ASSERT_TRUE(m_fs->gone());
+    QStringList held = test::host_tree(backing());
+    held.removeIf([](const QString& path) { return path.startsWith("Ordner/.b.bin."); });
+    EXPECT_EQ(held, (QStringList{"Ordner", "Ordner/a.txt", "brief.txt"}))
+        << "the part of b.bin only under a hidden temporary name";
+}
+
 } // namespace zr

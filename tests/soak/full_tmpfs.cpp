@@ -32,7 +32,12 @@ QString FullTmpfs::reason() const {
     return m_tmpfs->reason();
 }
 
+QString FullTmpfs::armed() const {
+    return QStringLiteral("ENOSPC, Platz für %1 Bytes").arg(m_room);
+}
+
 bool FullTmpfs::arm(std::int64_t room) {
+    m_room = room;
     return m_tmpfs->mounted() && m_tmpfs->fill(filler, room);
 }
 

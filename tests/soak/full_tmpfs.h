@@ -16,7 +16,9 @@ public:
     explicit FullTmpfs(const QString& host_folder);
     ~FullTmpfs() override;
 
-    QString kind() const override { return QStringLiteral("ENOSPC"); }
+    QString kind() const override { return QStringLiteral("tmpfs"); }
+    QString fault() const override { return QStringLiteral("ENOSPC"); }
+    QString armed() const override;
     QString host_folder() const override { return m_folder; }
     bool ready() const override;
     QString reason() const override;
@@ -26,6 +28,7 @@ public:
 
 private:
     QString m_folder;
+    std::int64_t m_room = 0;
     std::unique_ptr<test::SmallTmpfs> m_tmpfs;
 };
 

@@ -33,11 +33,17 @@ constexpr qsizetype max_entries = 1500;
 } // namespace
 
 Soak::Soak(quint64 seed, QTextStream& out) : m_random(seed), m_seed(seed), m_out(out) {
-    m_media = fault_media([this] {
-        const QChar letter(char16_t(u'E' + m_media_letters.size()));
-        m_media_letters += letter;
-        return m_drives.add_drive(letter);
-    });
+    m_media = fault_media(
+        [this] {
+            const QChar letter(char16_t(u'E' + m_media_letters.size()));
+            m_media_letters += letter;
+            return m_drives.add_drive(letter);
+        },
+        m_random);
+    for (const auto& medium : m_media)
+        if (!medium->ready())
+            m_out << "fault medium " << medium->kind() << " left out: " << medium->reason()
+                  << Qt::endl;
     m_state.profile_flags.fill(QStringLiteral("0"));
     m_data = std::make_unique<Form8>(m_drives.fs(), m_battery, m_desktop);
     // Beside the drives, on their file system, so that the trash takes entries by a rename.

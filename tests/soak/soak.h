@@ -15,6 +15,7 @@
 #include "common/services.h"
 
 #include <QList>
+#include <QMap>
 #include <QTextStream>
 
 #include <memory>
@@ -29,8 +30,9 @@ namespace zr::soak {
 struct Figures {
     int operations = 0;
     qint64 bytes_moved = 0;
-    int faults_injected = 0; // operations run onto a faulting medium
-    int faults_met = 0;      // writes that failed there
+    int faults_injected = 0;           // operations run onto a faulting medium
+    QMap<QString, int> faults_by_kind; // the same by medium and fault, "FUSE-EIO"
+    int faults_met = 0;                // writes that failed there
     qint64 bytes_lost = 0;
     int error_dialogs = 0;
 };

@@ -30,10 +30,14 @@ int main(int argc, char** argv) {
         passed = soak.run(operations);
         figures = soak.figures();
     }
+    QStringList kinds;
+    for (auto it = figures.faults_by_kind.constBegin(); it != figures.faults_by_kind.constEnd();
+         ++it)
+        kinds << it.key() + u':' + QString::number(it.value());
     out << "SOAK seed=" << seed << " operations=" << figures.operations
         << " bytes_moved=" << figures.bytes_moved << " faults_injected=" << figures.faults_injected
-        << " faults_met=" << figures.faults_met << " error_dialogs=" << figures.error_dialogs
-        << " bytes_lost=" << figures.bytes_lost << " result=" << (passed ? "pass" : "FAIL")
-        << " medium=\"" << medium << "\"" << Qt::endl;
+        << " faults=" << kinds.join(u',') << " faults_met=" << figures.faults_met
+        << " error_dialogs=" << figures.error_dialogs << " bytes_lost=" << figures.bytes_lost
+        << " result=" << (passed ? "pass" : "FAIL") << " medium=\"" << medium << "\"" << Qt::endl;
     return passed ? 0 : 1;
 }

@@ -36,6 +36,14 @@ QSet<QString> entry_set(const QStringList& names) {
     return QSet<QString>(names.begin(), names.end());
 }
 
+// Whether path is a temporary name ".NAME.RANDOM" beside one of the targets.
+bool is_temporary_of(const QString& path, const QSet<QString>& targets) {
+    const QString name = name_of(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return name.startsWith(u'.') && dot > 1 &&
+           targets.contains(join(parent_of(path), name.mid(1, dot - 1)));
+}
+
 QSet<QString> key_set(const Tree& tree) {
     QSet<QString> set;
     for (auto it = tree.constBegin(); it != tree.constEnd(); ++it)
@@ -95,6 +103,10 @@ bool Soak::copy_onto_faulting_medium() {
     const QStringList names = pick_names(source, 4);
     const bool move = chance(0.4);
     medium.disarm();
+    if (!medium.ready()) {
+        m_out << "fault medium " << medium.kind() << " lost: " << medium.reason() << Qt::endl;
+        return copy();
+    }
     // Old targets the failing copies must leave as they were.
     Tree old_targets;
     for (const QString& name : names) {
@@ -112,10 +124,10 @@ bool Soak::copy_onto_faulting_medium() {
         return copy();
     }
     ++m_figures.faults_injected;
-    m_last = QStringLiteral("%1 %2 %3 nach %4: (%5 nach %6 Bytes)")
+    ++m_figures.faults_by_kind[medium.kind() + u'-' + medium.fault()];
+    m_last = QStringLiteral("%1 %2 %3 nach %4: (%5 %6)")
                  .arg(move ? "verschieben" : "kopieren", dos(source), names_text(names), letter,
-                      medium.kind())
-                 .arg(room);
+                      medium.kind(), medium.armed());
     list(source);
     SoakProgress progress(m_state, m_random);
     CopyPass pass(m_state, m_drives.fs(), m_desktop, progress);
@@ -123,9 +135,27 @@ bool Soak::copy_onto_faulting_medium() {
     m_figures.error_dialogs += int(progress.codes.size());
     m_figures.faults_met += int(progress.codes.count(61) + pass.left_behind().size());
 
-    Tree found = scan(medium_root);
-    found.removeIf([&medium](const auto& entry) { return medium.is_own_entry(entry.key()); });
     QStringList lines;
+    const bool vanished = medium.vanished();
+    if (vanished) {
+        // Nothing on it can be read until it is back: the sources first, where a moved file
+        // may be gone only if its copy turns out whole.
+        Tree expected = m_model;
+        const Tree drives = scan_drives();
+        for (const QString& name : names)
+            if (const QString from = join(source, name);
+                move && !expected.value(from).is_folder() && !drives.contains(from))
+                expected.remove(from);
+        for (const QString& line : differences(expected, drives))
+            lines << QStringLiteral("vor dem Wiedereinstecken: ") + line;
+        medium.bring_back();
+        if (!medium.ready())
+            m_out << "fault medium " << medium.kind() << " not back: " << medium.reason()
+                  << Qt::endl;
+    }
+    Tree found = scan(medium.held_folder());
+    QSet<QString> targets;
+    found.removeIf([&medium](const auto& entry) { return medium.is_own_entry(entry.key()); });
     const auto expect_whole_or = [&](const QString& target, const Node& node,
                                      const std::optional<Node>& old) -> bool {
         const auto there = found.constFind(target);
@@ -140,6 +170,7 @@ bool Soak::copy_onto_faulting_medium() {
         if (whole && node.is_file())
             m_figures.bytes_moved += node.size;
         found.remove(target);
+        targets.insert(target);
         return whole;
     };
     for (const QString& name : names) {
@@ -166,11 +197,18 @@ bool Soak::copy_onto_faulting_medium() {
         if (expect_whole_or(name, node, old) && move)
             m_model.remove(from);
     }
-    // Only folders may remain beyond that; no temporary file, no partial copy.
-    for (auto it = found.constBegin(); it != found.constEnd(); ++it)
-        if (!it->is_folder())
-            lines
-                << QStringLiteral("zu viel auf %1: %2 (%3)").arg(letter, it.key(), it->describe());
+    // Only folders may remain beyond that; no temporary file, no partial copy. A medium pulled
+    // in a write keeps the part of that one file written so far, under its temporary name.
+    int cut_short = 0;
+    for (auto it = found.constBegin(); it != found.constEnd(); ++it) {
+        if (it->is_folder())
+            continue;
+        if (vanished && cut_short == 0 && is_temporary_of(it.key(), targets)) {
+            ++cut_short;
+            continue;
+        }
+        lines << QStringLiteral("zu viel auf %1: %2 (%3)").arg(letter, it.key(), it->describe());
+    }
     medium.disarm();
     if (lines.isEmpty())
         return true;
