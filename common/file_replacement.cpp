@@ -116,17 +116,21 @@ Status FileReplacement::open_new(mode_t mode) {
     return m_fd >= 0 ? Status::success() : open(mode);
 }
 
+int FileReplacement::link_unnamed(int fd, int folder, const char* name) {
+    // An unnamed file is linked in, which never replaces a file there.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (linkat(AT_FDCWD, self.constData(), folder, name, AT_SYMLINK_FOLLOW) == 0 ||
+        linkat(fd, "", folder, name, AT_EMPTY_PATH) == 0)
+        return 0;
+    return errno;
+}
+
 Status FileReplacement::commit_new() {
     if (m_fd < 0)
         return ErrorCode::path_access;
     const QByteArray target = native(m_target);
     if (m_temporary.isEmpty()) {
-        // An unnamed file is linked in, which never replaces a file there.
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
-        if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) !=
-                0 &&
-            linkat(m_fd, "", AT_FDCWD, target.constData(), AT_EMPTY_PATH) != 0) {
-            const int error = errno;
+        if (const int error = link_unnamed(m_fd, AT_FDCWD, target.constData()); error != 0) {
             discard();
             return HostFolder::error_for(error, m_target);
         }

@@ -48,6 +48,9 @@ public:
 
     // Puts a symbolic link holding link_text in the target's place in the same way.
     static Status replace_with_link(const QString& target, const QByteArray& link_text);
+    // Gives the unnamed file open at fd the name in folder (AT_FDCWD for a path); never
+    // replaces an entry there. The errno when it could not, else 0.
+    static int link_unnamed(int fd, int folder, const char* name);
 
 private:
     // A fresh name beside the target, hidden, that tells whose temporary file it is.

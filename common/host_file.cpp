@@ -276,19 +276,21 @@ Status HostFile::copy_at(int from_folder, const QByteArray& from_path, int to_fo
     if (!S_ISREG(source.st_mode))
         return ErrorCode::path_access;
     const mode_t mode = source.st_mode & 0777;
-    const int out =
-        openat(to_folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | data_flags, mode);
-    if (out < 0 && errno == EEXIST)
-        return replace_by_copy(in.get(), source, to());
-    if (out < 0)
-        return HostFolder::error_for(errno, to());
-    const Descriptor target(out);
-    if (const Status status = copy_data(in.get(), target.get(), source.st_size); !status) {
-        unlinkat(to_folder, name.constData(), 0);
+    // Named only when whole, as in copy(); where the file system has no unnamed files, that
+    // way names a temporary one.
+    const Descriptor target(openat(to_folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (target.get() < 0)
+        return copy(from(), to());
+    if (const Status status = copy_data(in.get(), target.get(), source.st_size); !status)
         return status;
-    }
     const bool mode_as_wanted = (source.st_mode & 07777) == (mode & ~process_umask());
-    return finish_copy(in.get(), target.get(), source, mode_as_wanted);
+    if (const Status finished = finish_copy(in.get(), target.get(), source, mode_as_wanted);
+        !finished)
+        return finished;
+    const int error = FileReplacement::link_unnamed(target.get(), to_folder, name.constData());
+    if (error == EEXIST && lseek(in.get(), 0, SEEK_SET) == 0)
+        return replace_by_copy(in.get(), source, to());
+    return error == 0 ? Status::success() : HostFolder::error_for(error, to());
 }
 
 Status HostFile::replace_by_copy(int in, const struct stat& source, const QString& to) {
