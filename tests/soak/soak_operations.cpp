@@ -8,6 +8,7 @@
 #include "main/fileops/deletion.h"
 #include "main/fileops/label_editing.h"
 #include "main/fileops/new_folder.h"
+#include "main/fileops/worker_pool.h"
 #include "main/startup/form8.h"
 
 #include "common/linux_dos_fs.h"
@@ -198,12 +199,14 @@ bool Soak::copy_onto_faulting_medium() {
             m_model.remove(from);
     }
     // Only folders may remain beyond that; no temporary file, no partial copy. A medium pulled
-    // in a write keeps the part of that one file written so far, under its temporary name.
+    // in a write keeps the parts of the files in flight, one a worker, under their temporary
+    // names.
     int cut_short = 0;
     for (auto it = found.constBegin(); it != found.constEnd(); ++it) {
         if (it->is_folder())
             continue;
-        if (vanished && cut_short == 0 && is_temporary_of(it.key(), targets)) {
+        if (vanished && cut_short < WorkerPool::default_workers &&
+            is_temporary_of(it.key(), targets)) {
             ++cut_short;
             continue;
         }
