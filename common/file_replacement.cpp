@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -117,12 +118,19 @@ Status FileReplacement::open_new(mode_t mode) {
 }
 
 int FileReplacement::link_unnamed(int fd, int folder, const char* name) {
-    // An unnamed file is linked in, which never replaces a file there.
+    // An unnamed file is linked in, which never replaces a file there. Linking the descriptor
+    // itself wants a capability that an ordinary user lacks (ENOENT then); the way through
+    // /proc costs a path lookup a file.
+    static std::atomic<bool> descriptor_refused = false;
+    if (!descriptor_refused.load(std::memory_order_relaxed)) {
+        if (linkat(fd, "", folder, name, AT_EMPTY_PATH) == 0)
+            return 0;
+        if (errno != ENOENT)
+            return errno;
+        descriptor_refused.store(true, std::memory_order_relaxed);
+    }
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    if (linkat(AT_FDCWD, self.constData(), folder, name, AT_SYMLINK_FOLLOW) == 0 ||
-        linkat(fd, "", folder, name, AT_EMPTY_PATH) == 0)
-        return 0;
-    return errno;
+    return linkat(AT_FDCWD, self.constData(), folder, name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
 Status FileReplacement::commit_new() {
