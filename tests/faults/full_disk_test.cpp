@@ -15,7 +15,6 @@
 
 #include "common/linux_dos_fs.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -135,12 +134,7 @@ TEST(FullDiskTest, ADisketteCopyThatTheProgramDirectoryCannotKeepWritesNoTarget)
         state.program_dir = "P:\\";
         test::PromptingDesktop desktop;
         test::RecordingLauncher launcher;
-        desktop.on_message = [&](const QString& text) {
-            if (text == "Legen Sie die Zieldiskette ein") {
-                QDir(drives.root(u'A')).removeRecursively();
-                QDir().mkpath(drives.root(u'A'));
-            }
-        };
+        desktop.empty_disk_at_target_prompt(drives.root(u'A'));
         desktop.script.answer_messages({MessageAnswer::ok, MessageAnswer::ok, MessageAnswer::no});
         ASSERT_TRUE(drives.fs().change_drive(u'C'));
 

@@ -2,6 +2,8 @@
 
 #include "tests/support/scripted_desktop.h"
 
+#include <QDir>
+
 #include <functional>
 
 namespace zr::test {
@@ -12,6 +14,17 @@ class PromptingDesktop final : public Desktop {
 public:
     ScriptedDesktop script;
     std::function<void(const QString& text)> on_message;
+
+    // At the prompt for the target disk, the disk in the drive's folder is swapped for an
+    // empty one.
+    void empty_disk_at_target_prompt(const QString& drive_folder) {
+        on_message = [drive_folder](const QString& text) {
+            if (text == QStringLiteral("Legen Sie die Zieldiskette ein")) {
+                QDir(drive_folder).removeRecursively();
+                QDir().mkpath(drive_folder);
+            }
+        };
+    }
 
     MessageAnswer message_box(const QString& text, const QString& title, MessageButtons buttons,
                               MessageIcon icon) override {

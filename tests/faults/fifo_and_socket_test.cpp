@@ -11,7 +11,6 @@
 
 #include "common/linux_dos_fs.h"
 
-#include <QDir>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
@@ -21,7 +20,7 @@ namespace {
 
 // A FIFO would block whoever opens it for reading until a writer comes; a socket cannot be
 // opened at all. A tree holding both is copied, deleted and put on a diskette without them.
-void make_tree_with_special_files(test::TempDrives& drives, const QString& folder) {
+void make_tree_with_fifo_and_socket(test::TempDrives& drives, const QString& folder) {
     drives.make_folder(folder + "\\Tief");
     drives.make_file(folder + "\\gut.txt", "G");
     drives.make_fifo(folder + "\\rohr");
@@ -31,9 +30,9 @@ void make_tree_with_special_files(test::TempDrives& drives, const QString& folde
 
 } // namespace
 
-TEST(SpecialFilesTest, ACopyAndADeleteOfATreeWithAFifoAndASocketGoThrough) {
+TEST(FifoAndSocketTest, ACopyAndADeleteOfATreeWithAFifoAndASocketGoThrough) {
     test::TempDrives drives{"CD"};
-    make_tree_with_special_files(drives, "C:\\Daten\\Ordner");
+    make_tree_with_fifo_and_socket(drives, "C:\\Daten\\Ordner");
     test::RunningProgram program(drives);
     program.press(Qt::Key_Return);
     ASSERT_EQ(program.caption(1), "C:\\Daten\\");
@@ -59,21 +58,16 @@ TEST(SpecialFilesTest, ACopyAndADeleteOfATreeWithAFifoAndASocketGoThrough) {
     EXPECT_EQ(program.current_text(1), "..");
 }
 
-TEST(SpecialFilesTest, ADisketteCopyLeavesAFifoAndASocketOut) {
+TEST(FifoAndSocketTest, ADisketteCopyLeavesAFifoAndASocketOut) {
     test::TempDrives drives{"C"};
     drives.add_drive(u'A', {DriveType::removable, "QUELLE", "/dev/zr-diskette"});
     drives.make_folder("C:\\Zonderel");
-    make_tree_with_special_files(drives, "A:\\Ordner");
+    make_tree_with_fifo_and_socket(drives, "A:\\Ordner");
     ProgramState state;
     state.program_dir = "C:\\Zonderel\\";
     test::PromptingDesktop desktop;
     test::RecordingLauncher launcher;
-    desktop.on_message = [&](const QString& text) {
-        if (text == "Legen Sie die Zieldiskette ein") {
-            QDir(drives.root(u'A')).removeRecursively();
-            QDir().mkpath(drives.root(u'A'));
-        }
-    };
+    desktop.empty_disk_at_target_prompt(drives.root(u'A'));
     desktop.script.answer_messages({MessageAnswer::ok, MessageAnswer::ok, MessageAnswer::no});
     ASSERT_TRUE(drives.fs().change_drive(u'C'));
 
