@@ -70,18 +70,26 @@ DirEntry make_entry(QString name, std::uint32_t attributes, mode_t own_mode, mod
     return entry;
 }
 
+// The names the layer accepts, or those it refuses, the latter as near their bytes as may be.
+Result<QStringList> names_by_acceptance(const QString& host_folder, bool acceptable) {
+    HostFolderReader folder(QFile::encodeName(host_folder));
+    if (!folder.is_open())
+        return HostFolder::error_for(folder.error(), host_folder);
+    QStringList result;
+    HostFolderReader::Entry item{};
+    while (folder.next(item)) {
+        if (HostFolderReader::is_acceptable(item.name, item.length) != acceptable)
+            continue;
+        result << (acceptable ? text_of(item)
+                              : QString::fromUtf8(item.name, qsizetype(item.length)));
+    }
+    return result;
+}
+
 } // namespace
 
 Result<QStringList> HostFolder::names(const QString& host_folder) {
-    HostFolderReader folder(QFile::encodeName(host_folder));
-    if (!folder.is_open())
-        return error_for(folder.error(), host_folder);
-    QStringList result;
-    HostFolderReader::Entry item{};
-    while (folder.next(item))
-        if (HostFolderReader::is_acceptable(item.name, item.length))
-            result << text_of(item);
-    return result;
+    return names_by_acceptance(host_folder, true);
 }
 
 Result<QList<DirEntry>> HostFolder::entries(const QString& host_folder) {
@@ -157,15 +165,7 @@ Result<QList<DirEntry>> HostFolder::entries(const QString& host_folder) {
 }
 
 Result<QStringList> HostFolder::refused_names(const QString& host_folder) {
-    HostFolderReader folder(QFile::encodeName(host_folder));
-    if (!folder.is_open())
-        return error_for(folder.error(), host_folder);
-    QStringList result;
-    HostFolderReader::Entry item{};
-    while (folder.next(item))
-        if (!HostFolderReader::is_acceptable(item.name, item.length))
-            result << QString::fromUtf8(item.name, qsizetype(item.length));
-    return result;
+    return names_by_acceptance(host_folder, false);
 }
 
 QString HostFolder::unique_case_match(const QString& host_folder, const QString& name) {
