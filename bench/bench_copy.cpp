@@ -19,7 +19,11 @@ public:
     void show_paths(const QString&, const QString&) override {}
     void set_progress(int) override {}
     bool cancel_requested() const override { return false; }
-    void ask_to_repeat() override { failures = true; }
+    bool ask_to_repeat(int) override {
+        failures = true;
+        return false;
+    }
+    bool may_cross_into(const QByteArray&) override { return false; }
     bool failures = false;
 };
 
@@ -33,7 +37,6 @@ int main(int argc, char** argv) {
     }
     const QFileInfo source(QString::fromLocal8Bit(argv[1]));
     zr::bench::HostDrive host(argv[2], argv[2]);
-    zr::bench::QuietDesktop desktop;
     const auto folder = host.fs().dos_path(source.absolutePath());
     const auto target =
         host.fs().dos_path(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
@@ -45,7 +48,7 @@ int main(int argc, char** argv) {
     QuietProgress progress;
     QElapsedTimer timer;
     timer.start();
-    zr::CopyPass(host.state, host.fs(), desktop, progress).run(job);
+    zr::CopyPass(progress).run(zr::plan_copy(host.fs(), job));
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     if (progress.failures)
         return 1;

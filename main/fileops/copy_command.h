@@ -4,12 +4,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace zr {
 
+class CopyJobs;
 class Form8;
 struct ProgramState;
 struct Services;
@@ -26,6 +28,8 @@ struct CopyContext {
     std::function<void()> list_folder;
     QWidget* parent = nullptr;
     bool running = false;
+    // The window's copy passes, made on first use (copy_jobs()).
+    std::shared_ptr<CopyJobs> jobs = nullptr;
 };
 
 // The items of the drop menu menue_k4.

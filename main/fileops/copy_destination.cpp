@@ -2,7 +2,13 @@
 
 #include "common/dos_fs.h"
 #include "common/dos_path.h"
-#include "common/file_attributes.h"
+#include "common/host_folder.h"
+#include "common/host_path.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace zr {
 
@@ -29,35 +35,46 @@ Result<QString> resolve_destination(const DosFs& fs, const QString& source_folde
     return destination_folder(*full);
 }
 
-Result<QString> make_destination(DosFs& fs, const QString& folder) {
+Result<DestinationPlan> plan_destination(const DosFs& fs, const QString& folder) {
     const DosPath path = DosPath::parse(folder);
-    if (path.drive.isNull() || !fs.drive(path.drive))
+    const std::optional<DriveInfo> drive =
+        path.drive.isNull() ? std::nullopt : fs.drive(path.drive);
+    if (!drive)
         return ErrorCode::bad_drive;
     if (!fs.drive_ready(path.drive))
         return ErrorCode::disk_not_ready;
+    return DestinationPlan{path.drive, drive->host_root, DosPath::normalized(path.parts)};
+}
+
+Result<MadeDestination> make_destination(const DestinationPlan& plan) {
+    struct stat info {};
+    if (stat(QFile::encodeName(plan.root_host).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return ErrorCode::disk_not_ready;
+    QString host = plan.root_host;
     QStringList made;
-    for (const QString& part : DosPath::normalized(path.parts)) {
-        const QString next = DosPath::absolute_text(path.drive, made + QStringList{part});
-        const Result<DirEntry> existing = fs.entry(next);
-        if (existing) {
-            if (!(existing->attributes & attr::directory))
-                return ErrorCode::path_not_found;
-            made << existing->name;
-            continue;
+    for (const QString& part : plan.parts) {
+        QString name = part;
+        QByteArray next = QFile::encodeName(HostPath::joined(host, {name}));
+        if (lstat(next.constData(), &info) != 0 && errno == ENOENT) {
+            if (const QString match = HostFolder::unique_case_match(host, part); !match.isEmpty()) {
+                name = match;
+                next = QFile::encodeName(HostPath::joined(host, {name}));
+            } else if (mkdir(next.constData(), 0777) != 0 && errno != EEXIST) {
+                return errno == ENOENT ? ErrorCode::path_not_found
+                                       : HostFolder::error_for(errno, QFile::decodeName(next));
+            }
         }
-        if (existing.error() != ErrorCode::file_not_found &&
-            existing.error() != ErrorCode::path_not_found)
-            return existing.error();
-        if (const Status status = fs.make_folder(next);
-            !status && status.error() != ErrorCode::file_exists)
-            return status.error() == ErrorCode::file_not_found ? ErrorCode::path_not_found
-                                                               : status.error();
-        made << part;
+        // A link to a folder leads there as the folder does.
+        if (stat(next.constData(), &info) != 0)
+            return errno == ENOENT || errno == ENOTDIR
+                       ? ErrorCode::path_not_found
+                       : HostFolder::error_for(errno, QFile::decodeName(next));
+        if (!S_ISDIR(info.st_mode))
+            return ErrorCode::path_not_found;
+        made << name;
+        host = QFile::decodeName(next);
     }
-    const QString result = destination_folder(DosPath::absolute_text(path.drive, made));
-    if (!fs.is_folder(result))
-        return ErrorCode::path_not_found;
-    return result;
+    return MadeDestination{destination_folder(DosPath::absolute_text(plan.drive, made)), host};
 }
 
 QString drop_destination(const DosFs& fs, const QString& pane_folder, const QString& hovered_item) {

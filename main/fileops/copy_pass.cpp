@@ -1,17 +1,18 @@
 #include "copy_pass.h"
 
-#include "main/fileops/copy_destination.h"
 #include "main/fileops/copy_progress.h"
 #include "main/fileops/tree_copy.h"
-#include "main/fileops/walk_rules.h"
-#include "main/startup/program_state.h"
 
-#include "common/desktop.h"
-#include "common/dos_fs.h"
-#include "common/failure_reason.h"
 #include "common/file_attributes.h"
+#include "common/host_attributes.h"
+#include "common/host_file.h"
+#include "common/host_folder.h"
+#include "common/host_path.h"
 
 #include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zr {
 
@@ -24,11 +25,6 @@ bool is_entry_name(const QString& name) {
            !name.contains(u'/');
 }
 
-QString folder_of(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(u'\\');
-    return slash <= 2 ? path.left(3) : path.left(slash);
-}
-
 // The DOS path of an entry relative ("/" between parts) below folder.
 QString below(const QString& folder, const QString& relative) {
     if (relative.isEmpty())
@@ -38,159 +34,188 @@ QString below(const QString& folder, const QString& relative) {
     return path;
 }
 
-QString without_trailing_backslash(const QString& folder) {
-    return folder.size() > 3 && folder.endsWith(u'\\') ? folder.chopped(1) : folder;
+bool host_stat(const QString& path, struct stat& info) {
+    return stat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+bool host_lstat(const QString& path, struct stat& info) {
+    return lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+bool same_file(const QString& a, const QString& b) {
+    struct stat info_a {};
+    struct stat info_b {};
+    return host_stat(a, info_a) && host_stat(b, info_b) && info_a.st_dev == info_b.st_dev &&
+           info_a.st_ino == info_b.st_ino;
+}
+
+QString folder_of(const QString& host) {
+    const qsizetype slash = host.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : host.left(slash);
+}
+
+bool is_folder(const QString& host) {
+    const Result<DirEntry> entry = HostFolder::entry(host);
+    return entry && (entry->attributes & attr::directory);
+}
+
+// Copying an entry onto itself would empty it, and the move would then delete it.
+bool is_same_entry(const QString& from, const QString& to, const DirEntry& source) {
+    if (!same_file(from, to))
+        return false;
+    struct stat target {};
+    if (!host_lstat(to, target) || !S_ISLNK(target.st_mode))
+        return true;
+    // A link at the destination that leads to the source is replaced; the source stays.
+    if (!source.is_link)
+        return false;
+    return same_file(folder_of(from), folder_of(to));
 }
 
 } // namespace
 
-// What a folder copy shows: the events while the walk reads, the labels for each file.
+// What a folder copy shows and asks: the labels for each file, and the cancel request.
 class CopyPass::FolderCopyObserver final : public TreeCopy::Observer {
 public:
-    FolderCopyObserver(CopyPass& pass, const QString& source, const QString& target)
-        : m_pass(pass), m_source(source), m_target(target) {}
-    void reading_folder() override { m_pass.m_desktop.pump_events(); }
+    FolderCopyObserver(CopyProgress& progress, const QString& source, const QString& target)
+        : m_progress(progress), m_source(source), m_target(target) {}
+    void reading_folder() override {}
     void copying(const QString& relative) override {
-        m_pass.m_progress.show_paths(below(m_source, relative), below(m_target, relative));
-        m_pass.pump();
+        m_progress.show_paths(below(m_source, relative), below(m_target, relative));
     }
+    bool cancel_requested() const override { return m_progress.cancel_requested(); }
 
 private:
-    CopyPass& m_pass;
+    CopyProgress& m_progress;
     const QString& m_source;
     const QString& m_target;
 };
 
-CopyPass::CopyPass(ProgramState& state, DosFs& fs, Desktop& desktop, CopyProgress& progress)
-    : m_state(state), m_fs(fs), m_desktop(desktop), m_progress(progress) {}
+CopyPass::CopyPass(CopyProgress& progress) : m_progress(progress) {}
 
-void CopyPass::run(const CopyJob& job) {
-    m_source = job.source_folder;
-    m_destination_text = job.destination_text;
+void CopyPass::run(const CopyPlan& plan) {
+    m_plan = &plan;
+    m_destination = plan.destination;
+    m_destination_host.clear();
     m_destination_made = false;
     m_left_behind.clear();
-    const Result<QString> destination = resolve_destination(m_fs, m_source, m_destination_text);
-    m_destination = destination ? *destination : destination_folder(m_destination_text);
-    set_busy(true);
-    const qsizetype count = job.names.size();
+    m_cancelled = false;
+    const qsizetype count = plan.names.size();
     for (qsizetype i = 0; i < count; ++i) {
-        const QString& name = job.names[i];
+        const QString& name = plan.names[i];
         const int percent = static_cast<int>(100 * i / count);
-        if (is_entry_name(name) && m_fs.is_folder(m_source + name)) {
-            copy_folder_entry(name);
+        const QString host = source_host_of(name);
+        if (!host.isEmpty() && is_folder(host)) {
+            copy_folder_entry(name, host);
             m_progress.set_progress(percent);
         } else {
             m_progress.set_progress(percent);
-            copy_file_entry(name, job.move);
+            copy_file_entry(name, plan.move);
         }
-        pump();
-        if (m_progress.cancel_requested())
+        if (m_progress.cancel_requested()) {
+            m_cancelled = true;
             break;
+        }
     }
-    set_busy(false);
+    m_plan = nullptr;
+}
+
+QString CopyPass::source_host_of(const QString& name) const {
+    if (!is_entry_name(name) || m_plan->source_host.isEmpty())
+        return {};
+    const QString exact = HostPath::joined(m_plan->source_host, {name});
+    struct stat info {};
+    if (host_lstat(exact, info))
+        return exact;
+    const QString match = HostFolder::unique_case_match(m_plan->source_host, name);
+    return match.isEmpty() ? exact : HostPath::joined(m_plan->source_host, {match});
+}
+
+QString CopyPass::target_host_of(const QString& name) const {
+    return HostPath::joined(m_destination_host, {name});
 }
 
 void CopyPass::copy_file_entry(const QString& name, bool move) {
-    const QString from = m_source + name;
     // Made before the label, so that it names the folder as it is on disk; a failure is met
     // again by the copy below.
     (void)make_destination_folder();
-    m_progress.show_paths(from, m_destination + name);
-    pump();
+    m_progress.show_paths(m_plan->source + name, m_destination + name);
     DirEntry source;
-    const bool copied = with_retry([&]() -> Status {
-        if (!is_entry_name(name))
-            return ErrorCode::path_access;
-        return copy_entry(from, name, source);
-    });
+    const bool copied = with_retry([&] { return copy_entry(name, source); });
     if (copied && move)
-        remove_moved_source(from, m_destination + name, source);
+        remove_moved_source(source_host_of(name), target_host_of(name), source);
 }
 
-void CopyPass::copy_folder_entry(const QString& name) {
-    QString folder = m_source + name;
-    folder.replace(u'/', u'\\');
+void CopyPass::copy_folder_entry(const QString& name, const QString& host) {
     // What would make every file of the folder fail is reported once, as a file's failure.
     const bool may_copy = with_retry([&]() -> Status {
         if (const Status destination = make_destination_folder(); !destination)
             return destination;
-        if (m_fs.same_file(folder, m_destination + name))
+        if (same_file(host, target_host_of(name)))
             return ErrorCode::path_access;
         return Status::success();
     });
     if (!may_copy)
         return;
-    const QString target = m_destination + name;
-    const Result<DirEntry> own = m_fs.entry(folder);
+    const Result<DirEntry> own = HostFolder::entry(host);
     if (own && own->is_link) {
         // A link to a folder is copied as the link it is, never walked.
-        m_progress.show_paths(folder, target);
-        pump();
-        (void)with_retry([&] { return m_fs.copy_file(folder, target); });
+        m_progress.show_paths(m_plan->source + name, m_destination + name);
+        (void)with_retry([&] { return HostFile::copy(host, target_host_of(name)); });
         return;
     }
-    copy_folder_tree(folder, name);
+    copy_folder_tree(name, host);
 }
 
-void CopyPass::copy_folder_tree(const QString& folder, const QString& name) {
-    const Result<QString> full = m_fs.full_path(folder);
-    if (!full || !m_fs.is_folder(*full))
+void CopyPass::copy_folder_tree(const QString& name, const QString& host) {
+    struct stat info {};
+    if (!host_stat(host, info) || !S_ISDIR(info.st_mode))
         return; // no longer a folder
-    const Result<QString> source_host = m_fs.host_path(*full);
-    const Result<QString> target_host = m_fs.host_path(m_destination + name);
-    if (!source_host || !target_host)
-        return;
-    // Paths and rules are taken now; the copy itself asks the drive layer nothing more.
-    const QString source_label = *full;
+    const QString source_label = m_plan->source + name;
     const QString target_label = m_destination + name;
-    TreeCopy copy(QFile::encodeName(*source_host), QFile::encodeName(*target_host),
-                  walk_rules(m_fs, source_label));
-    FolderCopyObserver observer(*this, source_label, target_label);
-    m_state.search_done = 0;
+    TreeWalk::Rules rules = m_plan->walk_rules;
+    rules.may_cross_into = [this](const QByteArray& folder) {
+        return m_progress.may_cross_into(folder);
+    };
+    TreeCopy copy(QFile::encodeName(host), QFile::encodeName(target_host_of(name)),
+                  std::move(rules));
+    FolderCopyObserver observer(m_progress, source_label, target_label);
     copy.run(observer);
-    m_state.search_done = 1;
     for (const TreeCopy::Failure& failure : copy.failures())
         m_left_behind.append(
             {below(source_label, failure.relative), failure.reason, failure.folder});
 }
 
-Status CopyPass::copy_entry(const QString& from, const QString& name, DirEntry& source) {
+Status CopyPass::copy_entry(const QString& name, DirEntry& source) {
+    if (!is_entry_name(name))
+        return ErrorCode::path_access;
     if (const Status destination = make_destination_folder(); !destination)
         return destination;
-    const Result<DirEntry> entry = m_fs.entry(from);
+    const QString from = source_host_of(name);
+    if (from.isEmpty())
+        return ErrorCode::path_not_found;
+    const Result<DirEntry> entry = HostFolder::entry(from);
     if (!entry)
         return entry.error();
     source = *entry;
-    const QString to = m_destination + name;
+    const QString to = target_host_of(name);
     if (source.is_special || is_same_entry(from, to, source))
         return ErrorCode::path_access;
-    return m_fs.copy_file(from, to);
+    return HostFile::copy(from, to);
 }
 
 Status CopyPass::make_destination_folder() {
     if (m_destination_made)
         return Status::success();
-    Result<QString> folder = resolve_destination(m_fs, m_source, m_destination_text);
-    if (folder)
-        folder = make_destination(m_fs, *folder);
-    if (!folder)
-        return folder.error();
-    m_destination = *folder;
+    if (!m_plan->destination_plan)
+        return m_plan->destination_plan.error();
+    const Result<MadeDestination> made = make_destination(*m_plan->destination_plan);
+    if (!made)
+        return made.error();
+    m_destination = made->folder;
+    m_destination_host = made->host;
     m_destination_made = true;
     return Status::success();
-}
-
-// Copying an entry onto itself would empty it, and the move would then delete it.
-bool CopyPass::is_same_entry(const QString& from, const QString& to, const DirEntry& source) const {
-    if (!m_fs.same_file(from, to))
-        return false;
-    const Result<DirEntry> target = m_fs.entry(to);
-    if (!target || !target->is_link)
-        return true;
-    // A link at the destination that leads to the source is replaced; the source stays.
-    if (!source.is_link)
-        return false;
-    return m_fs.same_file(folder_of(from), folder_of(to));
 }
 
 bool CopyPass::with_retry(const std::function<Status()>& action) {
@@ -198,57 +223,23 @@ bool CopyPass::with_retry(const std::function<Status()>& action) {
         const Status status = action();
         if (status)
             return true;
-        set_busy(false);
-        m_state.error_choice = code_number(status.error());
-        m_progress.ask_to_repeat();
-        if (m_state.error_choice != 1)
+        if (!m_progress.ask_to_repeat(code_number(status.error())))
             return false;
     }
 }
 
 void CopyPass::remove_moved_source(const QString& from, const QString& to, const DirEntry& source) {
     // Only a complete copy lets the source go.
-    const Result<DirEntry> copy = m_fs.entry(to);
+    const Result<DirEntry> copy = HostFolder::entry(to);
     if (!copy || copy->is_link != source.is_link)
         return;
     if (!source.is_link && ((copy->attributes & attr::directory) || copy->size != source.size))
         return;
-    (void)m_fs.set_attributes(from, attr::normal);
-    (void)m_fs.remove_file(from);
-}
-
-void CopyPass::pump() {
-    const qint64 now = m_desktop.steady_ms();
-    if (m_last_pump && now - *m_last_pump < pump_interval_ms)
+    struct stat info {};
+    if (!host_lstat(from, info) || S_ISDIR(info.st_mode))
         return;
-    m_last_pump = now;
-    m_desktop.pump_events();
-}
-
-void CopyPass::set_busy(bool busy) {
-    if (busy == m_busy)
-        return;
-    m_busy = busy;
-    m_desktop.set_busy(busy);
-}
-
-void refill_both_panes(ProgramState& state, DosFs& fs, const std::function<void()>& list_folder) {
-    const auto enter = [&](int pane) {
-        state.active_pane = pane;
-        const QString& folder = state.pane_folder.at(static_cast<std::size_t>(pane));
-        if (!folder.isEmpty())
-            (void)fs.change_drive(folder[0]);
-        (void)fs.change_directory(folder);
-        state.navigate_target = without_trailing_backslash(folder);
-    };
-    const int active = state.active_pane;
-    for (int pane : {0, 1}) {
-        enter(pane);
-        list_folder();
-    }
-    // Bare names and a re-read act on the current directory and navigate_target, so both
-    // must name the active pane's folder again, not the one listed last.
-    enter(active);
+    (void)HostAttributes::set(from, attr::normal);
+    (void)unlink(QFile::encodeName(from).constData());
 }
 
 } // namespace zr

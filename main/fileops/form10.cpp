@@ -1,7 +1,7 @@
 #include "form10.h"
 
 #include "main/fileops/copy_command.h"
-#include "main/fileops/form14.h"
+#include "main/fileops/copy_jobs.h"
 #include "main/fileops/form61.h"
 #include "main/startup/form8.h"
 #include "main/startup/program_state.h"
@@ -69,11 +69,10 @@ void Form10::command1_click() {
     Desktop& desktop = m_context.services.desktop;
     desktop.pump_events();
     const int source = m_context.state.active_pane == 1 ? 1 : 0;
-    CopyJob job{m_context.data.List1.items(),
-                m_context.state.pane_folder.at(static_cast<std::size_t>(source)),
-                Combo1->currentText(), Check1->isChecked()};
-    Form14 progress(m_context, std::move(job), m_context.parent);
-    desktop.show_modal(progress);
+    const CopyJob job{m_context.data.List1.items(),
+                      m_context.state.pane_folder.at(static_cast<std::size_t>(source)),
+                      Combo1->currentText(), Check1->isChecked()};
+    copy_jobs(m_context).start(plan_copy(m_context.services.fs, job));
 }
 
 void Form10::command3_click() {

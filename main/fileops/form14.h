@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/fileops/copy_pass.h"
-#include "main/fileops/copy_progress.h"
+#include "main/fileops/copy_plan.h"
+#include "main/fileops/left_behind.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -14,31 +14,31 @@ namespace zr {
 
 struct CopyContext;
 
-// "Kopieren": the progress window of one copy pass. Its first timer tick runs the pass,
-// refills both panes and names what the folder copies left behind; "Abbrechen" asks the pass to
-// stop after the current entry by changing the title to "Kopieren ".
-class Form14 final : public QDialog, public CopyProgress {
+// "Kopieren": the modal progress window of one copy pass, which runs on the copy queue's
+// worker. Its first timer tick queues the pass; at the end it refills both panes and names
+// what the folder copies left behind. "Abbrechen" asks the pass to stop after the files in
+// flight, changing the title to "Kopieren "; "Im Hintergrund" hands the pass to "Aufträge".
+class Form14 final : public QDialog {
     Q_OBJECT
 public:
-    Form14(CopyContext& context, CopyJob job, QWidget* parent = nullptr);
+    Form14(CopyContext& context, CopyPlan plan, QWidget* parent = nullptr);
+    ~Form14() override;
 
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
     QProgressBar* ProgressBar1;
     QPushButton* Command1;
+    QPushButton* Command2;
     QLabel* Image1;
     QTimer Timer1;
 
-    // Runs the pass on the first tick only, however often the timer fires meanwhile.
+    // Queues the pass on the first tick only, however often the timer fires meanwhile.
     void timer1_timer();
     void command1_click();
-
-    // CopyProgress
-    void show_paths(const QString& source, const QString& target) override;
-    void set_progress(int percent) override;
-    bool cancel_requested() const override;
-    void ask_to_repeat() override;
+    void command2_click();
+    // The pass this window shows, once queued.
+    std::optional<int> pass() const { return m_id; }
 
 protected:
     // Escape and the close button cancel the pass; the window goes when the pass is done.
@@ -46,10 +46,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void show_progress(int id);
+    void ask(int id, int code);
+    void finish(int id, bool cancelled, const QList<LeftBehind>& left_behind);
+    // Stops following the queue: the pass ended or went to the background.
+    void let_go();
+
     CopyContext& m_context;
-    CopyJob m_job;
+    CopyPlan m_plan;
     bool m_started = false;
-    bool m_running = false;
+    std::optional<int> m_id;
 };
 
 } // namespace zr

@@ -90,7 +90,12 @@ void TreeCopy::run(Observer& observer) {
             });
             batch_start = end;
         };
+        qsizetype end = files.size();
         for (qsizetype i = 0; i < files.size(); ++i) {
+            if (observer.cancel_requested()) {
+                end = i;
+                break;
+            }
             const TreeWalk::File& file = files[i];
             if (file.folder != current || i - batch_start >= batch_size)
                 submit_batch(i);
@@ -108,7 +113,7 @@ void TreeCopy::run(Observer& observer) {
             }
             observer.copying(walk.relative_path(file));
         }
-        submit_batch(files.size());
+        submit_batch(end);
         pool.wait_idle();
     }
     std::sort(failed.begin(), failed.end(),

@@ -24,6 +24,8 @@ public:
         virtual void reading_folder() = 0;
         // The file at relative ("/" between parts) below the source goes now.
         virtual void copying(const QString& relative) = 0;
+        // Asked before each file: true stops the copy once the files in flight are done.
+        virtual bool cancel_requested() const { return false; }
     };
     struct Failure {
         // Below the source root, "/" between parts; empty for the root itself.

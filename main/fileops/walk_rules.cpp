@@ -18,11 +18,13 @@ TreeWalk::Rules walk_rules(const DosFs& fs, const QString& folder) {
             rules.other_drive_roots.emplace_back(root.st_dev, root.st_ino);
     }
     // A pseudo file system is always another device; the question is rare enough to ask.
-    rules.may_cross_into = [&fs](const QByteArray& host) {
-        const std::optional<QString> dos = fs.dos_path(QFile::decodeName(host));
-        return dos && fs.may_walk_into(*dos);
-    };
+    rules.may_cross_into = [&fs](const QByteArray& host) { return may_cross_into(fs, host); };
     return rules;
+}
+
+bool may_cross_into(const DosFs& fs, const QByteArray& host_folder) {
+    const std::optional<QString> dos = fs.dos_path(QFile::decodeName(host_folder));
+    return dos && fs.may_walk_into(*dos);
 }
 
 } // namespace zr

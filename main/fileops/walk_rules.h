@@ -11,4 +11,7 @@ class DosFs;
 // another device. The rules hold on to fs.
 TreeWalk::Rules walk_rules(const DosFs& fs, const QString& folder);
 
+// The drive layer's word on a walk going on into host_folder on another device.
+bool may_cross_into(const DosFs& fs, const QByteArray& host_folder);
+
 } // namespace zr

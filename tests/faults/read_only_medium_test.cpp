@@ -39,18 +39,17 @@ namespace {
 // The copy pass's progress window: what the error dialog was asked, always declined.
 class DecliningProgress final : public CopyProgress {
 public:
-    explicit DecliningProgress(ProgramState& state, QStringList& told)
-        : m_state(state), m_told(told) {}
+    explicit DecliningProgress(QStringList& told) : m_told(told) {}
     void show_paths(const QString&, const QString&) override {}
     void set_progress(int) override {}
     bool cancel_requested() const override { return false; }
-    void ask_to_repeat() override {
-        m_told << QStringLiteral("Form52 %1").arg(m_state.error_choice);
-        m_state.error_choice = 0;
+    bool ask_to_repeat(int code) override {
+        m_told << QStringLiteral("Form52 %1").arg(code);
+        return false;
     }
+    bool may_cross_into(const QByteArray&) override { return false; }
 
 private:
-    ProgramState& m_state;
     QStringList& m_told;
 };
 
@@ -156,9 +155,9 @@ public:
 const ReadOnlyCase read_only_cases[] = {
     {"CopyInto",
      [](ReadOnlyMediumTest& t) {
-         DecliningProgress progress(t.m_state, t.m_told);
-         CopyPass pass(t.m_state, t.fs(), t.m_desktop, progress);
-         pass.run({{"Neu", "neu.txt"}, "C:\\Quelle\\", "E:\\", true});
+         DecliningProgress progress(t.m_told);
+         CopyPass pass(progress);
+         pass.run(plan_copy(t.fs(), {{"Neu", "neu.txt"}, "C:\\Quelle\\", "E:\\", true}));
          if (const std::optional<QString> message = left_behind_message(pass.left_behind()))
              t.m_told << *message;
          EXPECT_EQ(t.m_drives.content("C:\\Quelle\\neu.txt"), "neu") << "a move keeps its source";

@@ -74,9 +74,10 @@ bool Soak::copy() {
                  .arg(move ? "verschieben" : "kopieren", dos(source), names_text(names),
                       dos(destination));
     list(source);
-    SoakProgress progress(m_state, m_random);
-    CopyPass pass(m_state, m_drives.fs(), m_desktop, progress);
-    pass.run({names, with_backslash(dos(source)), dos(destination), move});
+    SoakProgress progress(m_random);
+    CopyPass pass(progress);
+    pass.run(
+        plan_copy(m_drives.fs(), {names, with_backslash(dos(source)), dos(destination), move}));
     m_figures.error_dialogs += int(progress.codes.size());
     if (m_model.contains(destination) && !m_model[destination].is_folder())
         return true; // not a folder: the model cannot say, and no pool name makes this happen
@@ -130,9 +131,10 @@ bool Soak::copy_onto_faulting_medium() {
                  .arg(move ? "verschieben" : "kopieren", dos(source), names_text(names), letter,
                       medium.kind(), medium.armed());
     list(source);
-    SoakProgress progress(m_state, m_random);
-    CopyPass pass(m_state, m_drives.fs(), m_desktop, progress);
-    pass.run({names, with_backslash(dos(source)), letter + QStringLiteral(":\\"), move});
+    SoakProgress progress(m_random);
+    CopyPass pass(progress);
+    pass.run(plan_copy(m_drives.fs(),
+                       {names, with_backslash(dos(source)), letter + QStringLiteral(":\\"), move}));
     m_figures.error_dialogs += int(progress.codes.size());
     m_figures.faults_met += int(progress.codes.count(61) + pass.left_behind().size());
 

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <deque>
 
 namespace zr {
@@ -67,18 +69,23 @@ protected:
         form.Check1->setChecked(m_move);
         QTest::mouseClick(form.Command1, Qt::LeftButton);
     }
-    // The progress window's timer fires more than once; the pass runs on the first tick.
+    // The progress window's timer fires more than once; the pass starts on the first tick and
+    // runs on the worker while events go on, until the window lets it go.
     void on_form14(Form14& form) {
         m_progress = &form;
         EXPECT_EQ(form.windowTitle(), "Kopieren");
         form.timer1_timer();
         form.timer1_timer();
         copy_command(m_context); // ignored while the pass runs
+        EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.pass(); }, 30000));
         m_title_after = form.windowTitle();
+        m_last_shown = {form.Label2->text(), form.Label3->text(), form.ProgressBar1->value()};
         m_progress = nullptr;
     }
     void on_form52(Form52& form) {
         m_error_headings << form.Label1->text();
+        if (m_at_error)
+            m_at_error();
         const int answer = m_answers.empty() ? 0 : m_answers.front();
         if (!m_answers.empty())
             m_answers.pop_front();
@@ -111,7 +118,9 @@ protected:
     QStringList m_shown;
     QStringList m_error_headings;
     QString m_title_after;
+    std::tuple<QString, QString, int> m_last_shown;
     Form14* m_progress = nullptr;
+    std::function<void()> m_at_error;
 };
 
 const QList<QPair<int, QString>> both_panes_listed{{0, "C:\\Quelle"}, {1, "D:\\Ziel"}};
@@ -146,24 +155,15 @@ TEST_F(CopyCommandTest, TheCommandCopiesTheSelectionInListOrderAndRefillsBothPan
     EXPECT_EQ(m_desktop.busy_depth(), 0);
 }
 
-TEST_F(CopyCommandTest, TheProgressWindowShowsEachFileAndItsShare) {
+TEST_F(CopyCommandTest, TheProgressWindowShowsWhatThePassReports) {
     m_selected[0] = {"a.txt", "b.txt", "c.txt", "d.txt"};
-    // Pump 1 is the dialog's own; the pass pumps before and after each file.
-    QList<std::tuple<QString, QString, int>> seen;
-    for (int pump : {2, 4, 6, 8})
-        m_desktop.at_pump(pump, [&] {
-            seen.append({m_progress->Label2->text(), m_progress->Label3->text(),
-                         m_progress->ProgressBar1->value()});
-        });
     copy_command(m_context);
-    EXPECT_EQ(seen, (QList<std::tuple<QString, QString, int>>{
-                        {"C:\\Quelle\\a.txt", "D:\\Ziel\\a.txt", 0},
-                        {"C:\\Quelle\\b.txt", "D:\\Ziel\\b.txt", 25},
-                        {"C:\\Quelle\\c.txt", "D:\\Ziel\\c.txt", 50},
-                        {"C:\\Quelle\\d.txt", "D:\\Ziel\\d.txt", 75}}));
+    EXPECT_EQ(m_last_shown,
+              (std::tuple<QString, QString, int>{"C:\\Quelle\\d.txt", "D:\\Ziel\\d.txt", 75}));
+    EXPECT_EQ(m_desktop.busy_depth(), 0);
 }
 
-TEST_F(CopyCommandTest, CancelWhileTheThirdOfFiveFilesIsCopiedStopsAfterIt) {
+TEST_F(CopyCommandTest, ACancelWhileTheThirdOfFiveFilesWaitsForAnAnswerStopsThere) {
     using Cancel = std::function<void(Form14&)>;
     const Cancel cancels[] = {
         [](Form14& form) { QTest::mouseClick(form.Command1, Qt::LeftButton); },
@@ -172,13 +172,16 @@ TEST_F(CopyCommandTest, CancelWhileTheThirdOfFiveFilesIsCopiedStopsAfterIt) {
     };
     for (const Cancel& cancel : cancels) {
         QDir(m_drives.host("D:\\Ziel")).removeRecursively();
-        m_drives.make_folder("D:\\Ziel");
+        // A folder where the third file is to go: its copy fails and asks.
+        m_drives.make_folder("D:\\Ziel\\c.txt");
         m_listed.clear();
         m_selected[0] = {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"};
-        // Pump 1 is the dialog's own; pump 6 comes just before the third copy.
-        m_desktop.at_pump(m_desktop.pump_count() + 6, [&] { cancel(*m_progress); });
+        m_answers = {1};
+        m_at_error = [&] { cancel(*m_progress); };
         copy_command(m_context);
         EXPECT_EQ(m_title_after, "Kopieren ");
+        EXPECT_EQ(m_error_headings.size(), 1) << "the repeat is not tried once cancelled";
+        m_error_headings.clear();
         EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"a.txt", "b.txt", "c.txt"}));
         EXPECT_EQ(m_listed, both_panes_listed);
     }

@@ -1,9 +1,10 @@
 #include "main/fileops/copy_pass.h"
 #include "main/fileops/copy_progress.h"
+#include "main/fileops/pane_refill.h"
+#include "main/fileops/walk_rules.h"
 #include "main/startup/program_state.h"
 
 #include "tests/main/fileops/host_tree.h"
-#include "tests/support/scripted_desktop.h"
 #include "tests/support/small_tmpfs.h"
 #include "tests/support/temp_drives.h"
 
@@ -29,7 +30,8 @@ namespace {
 // from a script.
 class RecordingProgress final : public CopyProgress {
 public:
-    explicit RecordingProgress(ProgramState& state) : m_state(state) {}
+    // The drives' layer is taken when asked: a test may add a drive after the fixture is made.
+    explicit RecordingProgress(test::TempDrives& drives) : m_drives(drives) {}
 
     void show_paths(const QString& source, const QString& target) override {
         paths.append({source, target});
@@ -38,13 +40,17 @@ public:
     }
     void set_progress(int percent) override { percents.append(percent); }
     bool cancel_requested() const override { return cancel; }
-    void ask_to_repeat() override {
-        codes.append(m_state.error_choice);
-        m_state.error_choice = answers.empty() ? 0 : answers.front();
+    bool ask_to_repeat(int code) override {
+        codes.append(code);
+        const bool repeat = !answers.empty() && answers.front() == 1;
         if (!answers.empty())
             answers.pop_front();
         if (on_error)
             on_error();
+        return repeat;
+    }
+    bool may_cross_into(const QByteArray& host_folder) override {
+        return zr::may_cross_into(m_drives.fs(), host_folder);
     }
 
     QList<QPair<QString, QString>> paths;
@@ -56,7 +62,7 @@ public:
     std::function<void()> on_error;
 
 private:
-    ProgramState& m_state;
+    test::TempDrives& m_drives;
 };
 
 QByteArray link_text(const QString& host_path) {
@@ -75,10 +81,9 @@ protected:
 
     void run(const QStringList& names, const QString& destination, bool move = false,
              const QString& source = "C:\\S\\") {
-        CopyPass pass(m_state, m_drives.fs(), m_desktop, m_progress);
-        pass.run({names, source, destination, move});
+        CopyPass pass(m_progress);
+        pass.run(plan_copy(m_drives.fs(), {names, source, destination, move}));
         m_left_behind = pass.left_behind();
-        EXPECT_EQ(m_desktop.busy_depth(), 0);
     }
     // What the last run's folder copies left behind, as path and reason.
     QList<QPair<QString, QString>> left_behind() const {
@@ -93,9 +98,8 @@ protected:
     }
 
     test::TempDrives m_drives{"CD"};
-    test::ScriptedDesktop m_desktop;
     ProgramState m_state;
-    RecordingProgress m_progress{m_state};
+    RecordingProgress m_progress{m_drives};
     QList<LeftBehind> m_left_behind;
 };
 
@@ -165,29 +169,22 @@ TEST_F(CopyPassTest, ACancelTakesEffectAfterTheCurrentEntry) {
     const QStringList names{"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"};
     for (const QString& name : names)
         m_drives.make_file("C:\\S\\" + name, name.toUtf8());
-    // Two pumps an entry: before its copy and after it. Pump 5 comes while the third is copied.
-    m_desktop.at_pump(5, [this] { m_progress.cancel = true; });
+    m_progress.on_show = [this] { m_progress.cancel = m_progress.paths.size() == 3; };
     run(names, "D:\\Ziel");
     EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"1.txt", "2.txt", "3.txt"}));
-    EXPECT_EQ(m_desktop.pump_count(), 6);
+    EXPECT_EQ(m_progress.paths.size(), 3);
 }
 
-TEST_F(CopyPassTest, EventsRunAboutThirtyTimesASecondWhileEveryFileIsShownAndChecked) {
-    QStringList names;
-    for (int i = 1; i <= 8; ++i) {
-        names << QString("%1.txt").arg(i);
-        m_drives.make_file("C:\\S\\" + names.constLast(), "x");
-    }
-    // Each file takes 10 ms of the fake clock; pumps alone do not move it.
-    m_desktop.set_pump_step(0);
-    m_progress.on_show = [this] {
-        m_desktop.advance(10);
-        m_progress.cancel = m_progress.paths.size() == 7;
-    };
-    run(names, "D:\\Ziel");
-    EXPECT_EQ(m_progress.paths.size(), 7);
-    EXPECT_EQ(tree("D:\\Ziel").size(), 7);
-    EXPECT_EQ(m_desktop.pump_count(), 2); // at 10 ms and at 50 ms
+TEST_F(CopyPassTest, ACancelInsideAFolderStopsBeforeItsNextFile) {
+    m_drives.make_folder("C:\\S\\Ordner");
+    for (const char* name : {"1.txt", "2.txt", "3.txt", "4.txt"})
+        m_drives.make_file(QString("C:\\S\\Ordner\\") + name, "x");
+    m_drives.make_file("C:\\S\\z.txt", "Z");
+    m_progress.on_show = [this] { m_progress.cancel = m_progress.paths.size() == 2; };
+    run({"Ordner", "z.txt"}, "D:\\Ziel");
+    EXPECT_EQ(m_progress.paths.size(), 2);
+    EXPECT_EQ(tree("D:\\Ziel").size(), 3) << "the folder and the two files shown";
+    EXPECT_FALSE(m_drives.host_exists("D:\\Ziel\\z.txt"));
 }
 
 TEST_F(CopyPassTest, TheErrorDialogRepeatsTheCopyUntilItIsDeclined) {
@@ -360,12 +357,16 @@ TEST_F(CopyPassTest, AWalkFailureSkipsTheItemAndGoesOn) {
     m_drives.make_file("C:\\S\\Ordner\\o.txt", "O");
     m_drives.make_file("C:\\S\\Ordner\\p.txt", "P");
     m_drives.make_file("C:\\S\\z.txt", "Z");
-    // The walk pumps at Ordner (1), C (2) and B (3); the copies at c.txt (4), o.txt (5)...
-    m_desktop.at_pump(2, [this] { QDir(m_drives.host("C:\\S\\Ordner\\B")).removeRecursively(); });
-    m_desktop.at_pump(4, [this] { QFile::remove(m_drives.host("C:\\S\\Ordner\\o.txt")); });
+    // The whole list is read first; then, at the first file, one folder and one file go.
+    m_progress.on_show = [this] {
+        if (m_progress.paths.size() != 1)
+            return;
+        QDir(m_drives.host("C:\\S\\Ordner\\B")).removeRecursively();
+        QFile::remove(m_drives.host("C:\\S\\Ordner\\o.txt"));
+    };
     run({"Ordner", "z.txt"}, "D:\\Ziel");
-    EXPECT_EQ(tree("D:\\Ziel"),
-              (QStringList{"Ordner", "Ordner/C", "Ordner/C/c.txt", "Ordner/p.txt", "z.txt"}));
+    EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"Ordner", "Ordner/B", "Ordner/C", "Ordner/C/c.txt",
+                                             "Ordner/p.txt", "z.txt"}));
     EXPECT_TRUE(m_progress.codes.isEmpty());
     EXPECT_TRUE(left_behind().isEmpty()) << "what vanished from the source is not left behind";
 }
@@ -543,8 +544,8 @@ TEST_F(CopyPassTest, AFolderTheWalkCannotReadIsLeftBehindWithAllItHolds) {
         close(channel[0]);
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(2);
-        CopyPass pass(m_state, m_drives.fs(), m_desktop, m_progress);
-        pass.run({{"Ordner"}, "C:\\S\\", "D:\\Ziel", false});
+        CopyPass pass(m_progress);
+        pass.run(plan_copy(m_drives.fs(), {{"Ordner"}, "C:\\S\\", "D:\\Ziel", false}));
         QByteArray said;
         for (const LeftBehind& entry : pass.left_behind())
             said +=

@@ -28,7 +28,7 @@ namespace {
 
 class ScriptedProgress final : public CopyProgress {
 public:
-    explicit ScriptedProgress(ProgramState& state) : m_state(state) {}
+    explicit ScriptedProgress(const DosFs& fs) : m_fs(fs) {}
     void show_paths(const QString& source, const QString&) override {
         shown << source;
         if (on_show)
@@ -36,9 +36,12 @@ public:
     }
     void set_progress(int) override {}
     bool cancel_requested() const override { return cancel; }
-    void ask_to_repeat() override {
-        asked << QPair<QString, int>(shown.constLast(), m_state.error_choice);
-        m_state.error_choice = 0;
+    bool ask_to_repeat(int code) override {
+        asked << QPair<QString, int>(shown.constLast(), code);
+        return false;
+    }
+    bool may_cross_into(const QByteArray& host_folder) override {
+        return zr::may_cross_into(m_fs, host_folder);
     }
 
     QStringList shown;
@@ -47,7 +50,7 @@ public:
     std::function<void(const QString&)> on_show;
 
 private:
-    ProgramState& m_state;
+    const DosFs& m_fs;
 };
 
 QByteArray dos_attrib_of(const QString& host) {
@@ -101,7 +104,7 @@ protected:
     test::TempDrives m_drives{"CD"};
     test::ScriptedDesktop m_desktop;
     ProgramState m_state;
-    ScriptedProgress m_progress{m_state};
+    ScriptedProgress m_progress{m_drives.fs()};
 };
 
 } // namespace
@@ -125,8 +128,8 @@ TEST_F(TreeEngineTest, TheWalkListsWhatTheRecursiveListerListsInItsOrder) {
 TEST_F(TreeEngineTest, AFolderOfManyFilesIsCopiedWholeAndWhatIsLeftComesInTheWalksOrder) {
     make_big_tree("C:\\S\\Baum");
     const QStringList order = lister_order("C:\\S\\Baum");
-    CopyPass pass(m_state, m_drives.fs(), m_desktop, m_progress);
-    pass.run({{"Baum"}, "C:\\S\\", "D:\\Ziel", false});
+    CopyPass pass(m_progress);
+    pass.run(plan_copy(m_drives.fs(), {{"Baum"}, "C:\\S\\", "D:\\Ziel", false}));
 
     QStringList copied = test::host_tree(m_drives.host("C:\\S\\Baum"));
     copied.removeIf([](const QString& path) {
@@ -170,22 +173,27 @@ TEST_F(TreeEngineTest, AFolderOfManyFilesIsCopiedWholeAndWhatIsLeftComesInTheWal
     EXPECT_TRUE(m_progress.asked.isEmpty());
 }
 
-TEST_F(TreeEngineTest, ACancelDuringAFolderEntryLetsItFinishAndStartsNoOther) {
+TEST_F(TreeEngineTest, ACancelInsideAFolderEntryLetsTheFilesInFlightFinishAndStartsNoOther) {
     for (const char* folder : {"A", "B", "C"}) {
         m_drives.make_folder(QString("C:\\S\\") + folder);
         for (int i = 0; i < 100; ++i)
             m_drives.make_file(QString("C:\\S\\%1\\f%2").arg(folder).arg(i), "x");
     }
-    m_progress.on_show = [this](const QString& path) {
-        if (path == "C:\\S\\B\\f10")
-            m_progress.cancel = true;
+    QStringList shown_in_b;
+    m_progress.on_show = [&](const QString& path) {
+        if (path.startsWith("C:\\S\\B\\"))
+            shown_in_b << "B/" + path.mid(7);
+        m_progress.cancel = shown_in_b.size() == 10;
     };
-    CopyPass pass(m_state, m_drives.fs(), m_desktop, m_progress);
-    pass.run({{"A", "B", "C"}, "C:\\S\\", "D:\\Ziel", false});
-    const QStringList copied = test::host_tree(m_drives.host("D:\\Ziel"));
-    EXPECT_EQ(copied.size(), 2 + 200);
-    EXPECT_TRUE(copied.contains("B/f99"));
+    CopyPass pass(m_progress);
+    pass.run(plan_copy(m_drives.fs(), {{"A", "B", "C"}, "C:\\S\\", "D:\\Ziel", false}));
+    QStringList copied_in_b = test::host_tree(m_drives.host("D:\\Ziel"));
+    copied_in_b.removeIf([](const QString& path) { return !path.startsWith("B/"); });
+    shown_in_b.sort();
+    EXPECT_EQ(copied_in_b, shown_in_b) << "each file shown is whole, and no other";
+    EXPECT_EQ(test::host_tree(m_drives.host("D:\\Ziel\\A")).size(), 100);
     EXPECT_FALSE(m_drives.host_exists("D:\\Ziel\\C"));
+    EXPECT_TRUE(pass.cancelled());
 }
 
 TEST_F(TreeEngineTest, TheErrorDialogComesForEachFailedEntryInTheOrderOfTheSelection) {
@@ -194,8 +202,9 @@ TEST_F(TreeEngineTest, TheErrorDialogComesForEachFailedEntryInTheOrderOfTheSelec
     // A folder where a file is to go cannot be replaced by it.
     m_drives.make_folder("D:\\Ziel\\a.txt");
     m_drives.make_folder("D:\\Ziel\\c.txt");
-    CopyPass pass(m_state, m_drives.fs(), m_desktop, m_progress);
-    pass.run({{"a.txt", "b.txt", "c.txt", "d.txt"}, "C:\\S\\", "D:\\Ziel", false});
+    CopyPass pass(m_progress);
+    pass.run(plan_copy(m_drives.fs(),
+                       {{"a.txt", "b.txt", "c.txt", "d.txt"}, "C:\\S\\", "D:\\Ziel", false}));
     EXPECT_EQ(m_progress.asked,
               (QList<QPair<QString, int>>{{"C:\\S\\a.txt", 75}, {"C:\\S\\c.txt", 75}}));
     EXPECT_EQ(m_drives.content("D:\\Ziel\\b.txt"), "neu");

@@ -7,6 +7,7 @@
 #include "main/panes/pane_list.h"
 #include "main/panes/toolbar.h"
 
+#include "tests/main/fileops/copy_window.h"
 #include "tests/support/main_window_harness.h"
 
 #include "common/linux_dos_fs.h"
@@ -400,7 +401,7 @@ TEST_F(Form4Test, F5AndADropCopyTheSelectionOfTheActivePane) {
             destination->Combo1->setEditText("D:\\");
             destination->Command1->click();
         } else if (auto* progress = qobject_cast<Form14*>(&window)) {
-            progress->timer1_timer();
+            EXPECT_TRUE(test::run_copy_window(*progress));
         }
         return 0;
     });

@@ -1,0 +1,154 @@
+#include "jobs_window.h"
+
+#include "main/fileops/copy_queue.h"
+#include "main/fileops/form52.h"
+#include "main/startup/program_state.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zr {
+
+JobsWindow::JobsWindow(CopyQueue& queue, ProgramState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window), Label1(new QLabel(this)), Label2(new QLabel(this)),
+      Label3(new QLabel(this)), ProgressBar1(new QProgressBar(this)),
+      Command1(new QPushButton(QStringLiteral("Abbrechen"), this)),
+      Label4(new QLabel(QStringLiteral("Wartende Aufträge:"), this)), List1(new QListWidget(this)),
+      Label5(new QLabel(QStringLiteral("Meldungen:"), this)), List2(new QListWidget(this)),
+      Command2(new QPushButton(QString::fromUtf8("Schließen"), this)), m_queue(queue),
+      m_state(state) {
+    setObjectName(QStringLiteral("Auftraege"));
+    setWindowTitle(QString::fromUtf8("Aufträge"));
+    const struct {
+        QWidget* widget;
+        const char* name;
+    } names[] = {{Label1, "Label1"},     {Label2, "Label2"},
+                 {Label3, "Label3"},     {ProgressBar1, "ProgressBar1"},
+                 {Command1, "Command1"}, {Label4, "Label4"},
+                 {List1, "List1"},       {Label5, "Label5"},
+                 {List2, "List2"},       {Command2, "Command2"}};
+    for (const auto& n : names)
+        n.widget->setObjectName(QString::fromLatin1(n.name));
+    Label1->setWordWrap(true);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    List1->setAccessibleName(QStringLiteral("Wartende Aufträge"));
+    List2->setAccessibleName(QStringLiteral("Meldungen"));
+    List2->setWordWrap(true);
+
+    auto* running = new QHBoxLayout;
+    running->addWidget(ProgressBar1, 1);
+    running->addWidget(Command1);
+    auto* closing = new QHBoxLayout;
+    closing->addStretch(1);
+    closing->addWidget(Command2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Label2);
+    layout->addWidget(Label3);
+    layout->addLayout(running);
+    layout->addWidget(Label4);
+    layout->addWidget(List1, 1);
+    layout->addWidget(Label5);
+    layout->addWidget(List2, 1);
+    layout->addLayout(closing);
+    resize(460, 360);
+
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (const std::optional<int> id = m_queue.running())
+            m_queue.cancel(*id);
+    });
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(&m_queue, &CopyQueue::changed, this, &JobsWindow::refresh);
+    connect(&m_queue, &CopyQueue::progressed, this, &JobsWindow::show_progress);
+    connect(&m_queue, &CopyQueue::asked, this, &JobsWindow::ask);
+    refresh();
+}
+
+void JobsWindow::refresh() {
+    const std::optional<int> running = m_queue.running();
+    Label1->setText(running ? m_queue.title(*running) : QString::fromUtf8("Kein Auftrag läuft."));
+    Command1->setEnabled(running.has_value());
+    if (running)
+        show_progress(*running);
+    else {
+        Label2->clear();
+        Label3->clear();
+        ProgressBar1->setValue(0);
+    }
+    list_waiting();
+    const bool reports = List2->count() > 0;
+    Label5->setVisible(reports);
+    List2->setVisible(reports);
+    Command2->setVisible(!running && reports);
+    if (m_queue.is_idle() && !reports)
+        close();
+}
+
+void JobsWindow::add_report(const QString& title, const QString& message) {
+    List2->addItem(title + u'\n' + message);
+    refresh();
+}
+
+void JobsWindow::show_progress(int id) {
+    if (m_queue.running() != id)
+        return;
+    const CopyQueue::Progress progress = m_queue.progress();
+    Label2->setText(progress.source);
+    Label3->setText(progress.target);
+    ProgressBar1->setValue(progress.percent);
+}
+
+void JobsWindow::list_waiting() {
+    List1->clear();
+    for (const int id : m_queue.waiting()) {
+        auto* row = new QWidget;
+        auto* label = new QLabel(m_queue.title(id), row);
+        auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), row);
+        cancel->setAccessibleName(QStringLiteral("Abbrechen: ") + m_queue.title(id));
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(4, 2, 4, 2);
+        layout->addWidget(label, 1);
+        layout->addWidget(cancel);
+        connect(cancel, &QPushButton::clicked, this, [this, id] { m_queue.cancel(id); });
+        auto* item = new QListWidgetItem(List1);
+        item->setSizeHint(row->sizeHint());
+        List1->setItemWidget(item, row);
+    }
+}
+
+void JobsWindow::ask(int id, int code) {
+    // Modal to this window only and shown without taking the focus, so that a key meant for
+    // the window the person types in never answers it.
+    m_state.error_choice = code;
+    auto* dialog = new Form52(m_state, this);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAttribute(Qt::WA_ShowWithoutActivating);
+    connect(dialog, &QDialog::finished, this,
+            [this, id] { m_queue.answer(id, m_state.error_choice == 1); });
+    // A pass cancelled meanwhile no longer waits for the answer.
+    connect(&m_queue, &CopyQueue::finished, dialog, [dialog, id](int ended) {
+        if (ended == id)
+            dialog->reject();
+    });
+    dialog->show();
+}
+
+void JobsWindow::closeEvent(QCloseEvent* event) {
+    if (!m_queue.is_idle()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace zr

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+namespace zr {
+
+class DosFs;
+struct ProgramState;
+
+// Lists the panes again, in the order given, each from its own folder, and leaves the active
+// pane, the current directory and navigate_target as the active pane had them.
+void refill_panes(ProgramState& state, DosFs& fs, const std::function<void()>& list_folder,
+                  const QList<int>& panes);
+
+inline void refill_both_panes(ProgramState& state, DosFs& fs,
+                              const std::function<void()>& list_folder) {
+    refill_panes(state, fs, list_folder, {0, 1});
+}
+
+} // namespace zr
