@@ -69,10 +69,8 @@ void CopyJobs::send_to_background(int id) {
 }
 
 void CopyJobs::show_window() {
-    if (!m_window) {
+    if (!m_window)
         m_window = new JobsWindow(m_queue, m_context.state, m_context.parent);
-        m_window->setAttribute(Qt::WA_DeleteOnClose);
-    }
     m_window->show();
     m_window->refresh();
 }

@@ -37,7 +37,7 @@ public:
     int add(CopyPlan plan);
     // The running pass leaves the modal window for "Aufträge".
     void send_to_background(int id);
-    // "Aufträge", while it shows.
+    // "Aufträge", once made; it hides when it has nothing to show.
     JobsWindow* window() const { return m_window; }
     // Before the program ends: asks whether to wait for the passes or to cancel them, and does
     // it. False when the person would rather not leave.

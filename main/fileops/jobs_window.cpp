@@ -148,6 +148,8 @@ void JobsWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // What was told has been read; the window comes again empty for the next pass.
+    List2->clear();
     QWidget::closeEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "main/fileops/archive/archive_context.h"
 #include "main/fileops/archive/unpack_command.h"
 #include "main/fileops/copy_command.h"
+#include "main/fileops/copy_jobs.h"
 #include "main/fileops/label_editing.h"
 #include "main/fileops/search/form23.h"
 #include "main/internet/upload_command.h"
@@ -453,6 +454,10 @@ void Form4::set_panel_widths(int additional, int additional2) {
     m_additional2_width = additional2;
     Additional2->resize(pixels(additional2), Additional2->height());
     layout_main_window();
+}
+
+bool Form4::settle_copies_before_leaving() {
+    return !m_copy->jobs || m_copy->jobs->settle_before_leaving();
 }
 
 void Form4::closeEvent(QCloseEvent* event) {

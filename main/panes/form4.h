@@ -186,6 +186,11 @@ signals:
     // hilfe_info: the about box.
     void about_requested();
 
+public:
+    // Before the program ends: the copy passes that run or wait are waited for or cancelled,
+    // as the person answers. False when the person would rather not leave.
+    bool settle_copies_before_leaving();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -46,7 +46,7 @@ Leaving::Leaving(ProgramState& state, Services& services, Form4& window)
 
 bool Leaving::save_profile_and_quit(const ProfileSettings& started_with,
                                     const WindowPlacement& placement) {
-    if (!close_editors())
+    if (!close_editors() || !m_window.settle_copies_before_leaving())
         return false;
     Desktop& desktop = m_services.desktop;
     if (m_state.profile_flag(7) == QLatin1String("1")) {

@@ -1,8 +1,10 @@
 #include "main/fileops/copy_command.h"
+#include "main/fileops/copy_jobs.h"
 #include "main/fileops/form10.h"
 #include "main/fileops/form14.h"
 #include "main/fileops/form52.h"
 #include "main/fileops/form61.h"
+#include "main/fileops/jobs_window.h"
 #include "main/startup/form8.h"
 #include "main/startup/program_state.h"
 
@@ -24,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -35,7 +38,7 @@ namespace zr {
 namespace {
 
 class CopyCommandTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         m_drives.make_folder("C:\\Quelle");
         m_drives.make_folder("D:\\Ziel\\Sub");
@@ -77,6 +80,8 @@ protected:
         form.timer1_timer();
         form.timer1_timer();
         copy_command(m_context); // ignored while the pass runs
+        if (m_to_background)
+            QTest::mouseClick(form.Command2, Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.pass(); }, 30000));
         m_title_after = form.windowTitle();
         m_last_shown = {form.Label2->text(), form.Label3->text(), form.ProgressBar1->value()};
@@ -118,6 +123,7 @@ protected:
     QStringList m_shown;
     QStringList m_error_headings;
     QString m_title_after;
+    bool m_to_background = false;
     std::tuple<QString, QString, int> m_last_shown;
     Form14* m_progress = nullptr;
     std::function<void()> m_at_error;
@@ -184,6 +190,87 @@ TEST_F(CopyCommandTest, ACancelWhileTheThirdOfFiveFilesWaitsForAnAnswerStopsTher
         m_error_headings.clear();
         EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"a.txt", "b.txt", "c.txt"}));
         EXPECT_EQ(m_listed, both_panes_listed);
+    }
+}
+
+// "Im Hintergrund" with a pass that waits for an answer at b.txt; returns its question.
+Form52* send_waiting_pass_to_background(CopyCommandTest& t) {
+    t.m_drives.make_folder("D:\\Ziel\\b.txt");
+    t.m_selected[0] = {"a.txt", "b.txt", "c.txt"};
+    t.m_to_background = true;
+    copy_command(t.m_context);
+    t.m_to_background = false;
+    JobsWindow* window = copy_jobs(t.m_context).window();
+    if (!window || !window->isVisible())
+        return nullptr;
+    Form52* question = nullptr;
+    (void)QTest::qWaitFor([&] {
+        for (Form52* shown : window->findChildren<Form52*>())
+            if (shown->isVisible())
+                question = shown;
+        return question != nullptr;
+    });
+    return question;
+}
+
+TEST_F(CopyCommandTest, InTheBackgroundTheWindowIsFreeAndTheNextCopyWaitsItsTurn) {
+    Form52* question = send_waiting_pass_to_background(*this);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(question->Label1->text(), "Fehler 75:");
+    CopyJobs& jobs = copy_jobs(m_context);
+
+    // A second copy while the first waits is queued without a progress window.
+    m_shown.clear();
+    m_selected[0] = {"d.txt"};
+    m_typed = "D:\\Zweit";
+    copy_command(m_context);
+    EXPECT_EQ(m_shown, QStringList{"Form10"});
+    ASSERT_EQ(jobs.window()->List1->count(), 1);
+    EXPECT_EQ(jobs.queue().title(jobs.queue().waiting().value(0)),
+              "Kopieren von C:\\Quelle\\d.txt nach D:\\Zweit\\");
+
+    m_listed.clear();
+    QTest::mouseClick(question->Command2, Qt::LeftButton); // "&Aktion abbrechen"
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return jobs.queue().is_idle() && !jobs.window()->isVisible(); }));
+    EXPECT_EQ(tree("D:\\Ziel"), (QStringList{"Sub", "a.txt", "b.txt", "c.txt", "f.txt"}));
+    EXPECT_EQ(tree("D:\\Zweit"), QStringList{"d.txt"});
+    EXPECT_EQ(m_listed, (QList<QPair<int, QString>>{{1, "D:\\Ziel"}}))
+        << "the pane that shows the folder written into, once at the end of its pass";
+    EXPECT_EQ(m_state.active_pane, 0);
+    EXPECT_EQ(m_desktop.busy_depth(), 0);
+}
+
+TEST_F(CopyCommandTest, LeavingWithAPassInTheBackgroundWaitsForItOrCancelsIt) {
+    struct Case {
+        MessageAnswer answer;
+        bool leaves;
+        QStringList copied;
+    };
+    const Case cases[] = {
+        {MessageAnswer::yes, true, {"Sub", "a.txt", "b.txt", "c.txt", "f.txt"}},
+        {MessageAnswer::no, true, {"Sub", "a.txt", "b.txt", "f.txt"}},
+        {MessageAnswer::cancel, false, {"Sub", "a.txt", "b.txt", "c.txt", "f.txt"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"a.txt", "c.txt"})
+            QFile::remove(m_drives.host(QString("D:\\Ziel\\") + name));
+        Form52* question = send_waiting_pass_to_background(*this);
+        ASSERT_NE(question, nullptr);
+        CopyJobs& jobs = copy_jobs(m_context);
+        m_desktop.answer_messages({c.answer});
+        // Whoever waits may still answer the pass's question.
+        QTimer::singleShot(0, question->Command2, &QPushButton::click);
+        EXPECT_EQ(jobs.settle_before_leaving(), c.leaves);
+        EXPECT_TRUE(m_desktop.messages().constLast().text.startsWith(
+            QString::fromUtf8("Es laufen noch Aufträge zum Kopieren oder Verschieben.")));
+        EXPECT_EQ(jobs.queue().is_idle(), c.leaves);
+        if (!c.leaves) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return jobs.queue().is_idle(); }))
+                << "the declined question lets the pass go on";
+        }
+        EXPECT_EQ(tree("D:\\Ziel"), c.copied);
     }
 }
 
