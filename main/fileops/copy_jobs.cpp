@@ -94,8 +94,9 @@ void CopyJobs::pass_finished(int id, bool, const QList<LeftBehind>& left_behind)
 QList<int> CopyJobs::panes_showing(const QStringList& folders) const {
     QList<int> panes;
     for (const int pane : {0, 1}) {
-        const Result<QString> host = m_context.services.fs.host_path_for_reading(
-            m_context.state.pane_folder.at(std::size_t(pane)));
+        // By name alone: a look at the disk could hang on the very medium the pass writes to.
+        const Result<QString> host =
+            m_context.services.fs.host_path(m_context.state.pane_folder.at(std::size_t(pane)));
         const auto shows = [&host](const QString& folder) {
             return HostPath::is_within(folder, *host);
         };

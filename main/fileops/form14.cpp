@@ -39,7 +39,6 @@ Form14::Form14(CopyContext& context, CopyPlan plan, QWidget* parent)
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(164, 104, 112, 25);
     Command2->setAutoDefault(false);
-    Command2->setEnabled(false);
     connect(&Timer1, &QTimer::timeout, this, &Form14::timer1_timer);
     connect(Command1, &QPushButton::clicked, this, &Form14::command1_click);
     connect(Command2, &QPushButton::clicked, this, &Form14::command2_click);
@@ -66,7 +65,6 @@ void Form14::timer1_timer() {
     connect(&queue, &CopyQueue::finished, this, &Form14::finish);
     m_context.services.desktop.set_busy(true);
     m_id = copy_jobs(m_context).add(std::move(m_plan));
-    Command2->setEnabled(true);
 }
 
 void Form14::command1_click() {
@@ -76,6 +74,7 @@ void Form14::command1_click() {
 }
 
 void Form14::command2_click() {
+    timer1_timer(); // a click before the first tick starts the pass first
     if (!m_id)
         return;
     const int id = *m_id;

@@ -50,8 +50,8 @@ public:
         });
         QObject::connect(m_queue.get(), &CopyQueue::finished,
                          [this](int id, bool cancelled, const QList<LeftBehind>&) {
-                             m_events << QString("end %1%2").arg(id).arg(cancelled ? " cancelled"
-                                                                                   : "");
+                             m_events
+                                 << QString("end %1%2").arg(id).arg(cancelled ? " cancelled" : "");
                          });
     }
 
@@ -87,8 +87,8 @@ TEST_F(CopyQueueTest, PassesRunInTurnAndAWaitingOneCancelledNeverStarts) {
     EXPECT_EQ(add({"4.txt", "5.txt"}, "D:\\Drei", true), 3);
     ASSERT_TRUE(wait_until([this] { return m_queue->is_idle() && m_events.size() == 6; }));
 
-    EXPECT_EQ(m_events, (QStringList{"start 1", "ask 1 75", "end 2 cancelled", "end 1",
-                                     "start 3", "end 3"}));
+    EXPECT_EQ(m_events,
+              (QStringList{"start 1", "ask 1 75", "end 2 cancelled", "end 1", "start 3", "end 3"}));
     EXPECT_EQ(tree("D:\\Eins"), (QStringList{"1.txt", "2.txt", "3.txt"}))
         << "the failed file's folder stays; the pass goes on after it";
     EXPECT_FALSE(m_drives.host_exists("D:\\Zwei"));
@@ -110,13 +110,19 @@ TEST_F(CopyQueueTest, TheWindowsAnswerRepeatsOrCancelsThePassWhereItWaits) {
              QDir(t.m_drives.host("D:\\Ziel\\3.txt")).removeRecursively();
              t.m_queue->answer(id, true);
          },
-         {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"}, {}, false},
+         {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"},
+         {},
+         false},
         {"decline: the move goes on and keeps the source of what failed",
          [](CopyQueueTest& t, int id) { t.m_queue->answer(id, false); },
-         {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"}, {"3.txt"}, false},
+         {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"},
+         {"3.txt"},
+         false},
         {"cancel at the third entry",
          [](CopyQueueTest& t, int id) { t.m_queue->cancel(id); },
-         {"1.txt", "2.txt", "3.txt"}, {"3.txt", "4.txt", "5.txt"}, true},
+         {"1.txt", "2.txt", "3.txt"},
+         {"3.txt", "4.txt", "5.txt"},
+         true},
     };
     for (const Case& c : cases) {
         QDir(m_drives.host("D:\\Ziel")).removeRecursively();
@@ -147,8 +153,8 @@ TEST_F(CopyQueueTest, APassNamesWhatItReadsAndWritesAndTheFoldersAboveThem) {
         const char* dos;
         bool used;
     } cases[] = {
-        {"C:\\S\\1.txt", true},  {"C:\\S", true},           {"C:\\", true},
-        {"D:\\Ziel", true},      {"D:\\Ziel\\2.txt", true}, {"C:\\S\\3.txt", false},
+        {"C:\\S\\1.txt", true},     {"C:\\S", true},           {"C:\\", true},
+        {"D:\\Ziel", true},         {"D:\\Ziel\\2.txt", true}, {"C:\\S\\3.txt", false},
         {"D:\\Ziel\\x.txt", false}, {"D:\\Anders", false},
     };
     for (const auto& c : cases)
