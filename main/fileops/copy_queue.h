@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/fileops/copy_plan.h"
+#include "main/fileops/entries_in_use.h"
 #include "main/fileops/left_behind.h"
 
 #include <QObject>
@@ -20,7 +21,7 @@ namespace zr {
 // disk's throughput. Lives on the window's thread; its signals come there, and so do the
 // questions of the running pass, which waits meanwhile. Nothing of the drive layer or the
 // windows is touched from the worker.
-class CopyQueue final : public QObject {
+class CopyQueue final : public QObject, public EntriesInUse {
     Q_OBJECT
 public:
     struct Progress {
@@ -54,7 +55,7 @@ public:
     Progress progress() const;
     // The title of a running or waiting pass that reads or writes host_path, something below
     // it, or a folder above it.
-    std::optional<QString> pass_using(const QString& host_path) const;
+    std::optional<QString> pass_using(const QString& host_path) const override;
 
 signals:
     void started(int id);

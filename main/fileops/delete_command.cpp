@@ -2,6 +2,7 @@
 
 #include "main/fileops/deletion.h"
 #include "main/fileops/form19.h"
+#include "main/fileops/in_use_refusal.h"
 
 #include "common/desktop.h"
 #include "common/dos_fs.h"
@@ -20,7 +21,8 @@ void delete_command(DeleteContext& context) {
     TrashCan& trash = context.trash ? *context.trash : *users_trash;
     Deletion deletion(context.state, context.fs, context.desktop, context.data, trash);
     const QString question = deletion.take_selection(context.selected);
-    if (question.isEmpty())
+    if (question.isEmpty() ||
+        refuse_if_in_use(context.in_use, context.fs, context.desktop, deletion.selected_paths()))
         return;
     Form19 form(deletion, context.parent);
     form.Label1->setText(question);

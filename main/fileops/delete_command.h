@@ -10,6 +10,7 @@ namespace zr {
 
 class Desktop;
 class DosFs;
+class EntriesInUse;
 class Form8;
 class TrashCan;
 struct ProgramState;
@@ -28,11 +29,14 @@ struct DeleteContext {
     QWidget* parent = nullptr;
     // Where deleted entries go; the user's own trash when none is given.
     TrashCan* trash = nullptr;
+    // The copy passes; none is taken to run when null.
+    const EntriesInUse* in_use = nullptr;
 };
 
 // "&Löschen" (datei_löschen, k2_löschen, Del): asks in Form19, deletes the selected entries on
 // "Ja", into the trash unless the profile says irrevocably, and lists the active pane again.
-// Nothing happens when nothing is selected.
+// Nothing happens when nothing is selected; nothing but a message when a copy pass uses a
+// selected entry or something below it.
 void delete_command(DeleteContext& context);
 
 } // namespace zr

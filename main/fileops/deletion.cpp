@@ -101,12 +101,24 @@ QString Deletion::untrashed_message(const QStringList& names) {
                           "nicht gelöscht.");
 }
 
+QStringList Deletion::selected_paths() const {
+    const QString folder = pane_folder();
+    QStringList paths;
+    for (const QString& name : m_data.List1.items())
+        if (names_an_entry(name))
+            paths << folder + name;
+    return paths;
+}
+
+QString Deletion::pane_folder() const {
+    // The entries are the ones the pane shows, so they are addressed in its folder.
+    const QString& folder = m_state.pane_folder.at(m_state.active_pane == 1 ? 1 : 0);
+    return with_trailing_backslash(folder.isEmpty() ? m_fs.current_directory() : folder);
+}
+
 void Deletion::delete_selection() {
     m_start_directory = m_fs.current_directory();
-    // The entries are the ones the pane shows, so they are addressed in its folder.
-    const QString& pane_folder = m_state.pane_folder.at(m_state.active_pane == 1 ? 1 : 0);
-    const QString folder =
-        with_trailing_backslash(pane_folder.isEmpty() ? m_start_directory : pane_folder);
+    const QString folder = pane_folder();
     const bool irrevocably = configuration_options_of(m_state).delete_irrevocably;
     const bool drive_has_trash = has_trash(m_fs.drive_type(folder.at(0)));
     // The plan is made first: events run during a tree walk and a message box, and a listing

@@ -26,6 +26,8 @@ public:
     // Fills the selection list with the selected names, "." and ".." left out, and returns the
     // question for the dialog; empty when nothing is selected.
     QString take_selection(const QStringList& selected);
+    // The DOS paths of the entries of the selection list, in the active pane's folder.
+    QStringList selected_paths() const;
     // Deletes the entries of the selection list. An entry that no longer exists is passed
     // over; a link is removed, never followed.
     void delete_selection();
@@ -48,6 +50,8 @@ private:
         Way way;
     };
 
+    // The active pane's folder, ending in "\".
+    QString pane_folder() const;
     Way way_of(const QString& path, const QString& name, bool listed_as_folder,
                bool drive_has_trash);
     // Whether another drive's folder lies at or below the host path.

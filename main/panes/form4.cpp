@@ -95,13 +95,15 @@ Form4::Form4(ProgramState& state, Services& services, Form8& data, QWidget* pare
                                                 services.desktop, *this);
     m_opening = std::make_unique<FileOpening>(state, services.fs, services.launcher,
                                               services.desktop, *this, *m_navigation);
-    m_label_editing = std::make_unique<LabelEditing>(state, services.fs);
     m_copy = std::make_unique<CopyContext>(
         CopyContext{state, services, data, [this](int pane) { return selected_names(pane); },
                     [this] { list_folder(); }, this});
+    const EntriesInUse* in_use = &copy_jobs(*m_copy).queue();
+    m_label_editing = std::make_unique<LabelEditing>(state, services.fs, services.desktop, in_use);
     m_archive = std::make_unique<ArchiveContext>(
         ArchiveContext{state, services, zr4zip, [this](int pane) { return selected_names(pane); },
                        [this] { list_folder(); }, this});
+    m_archive->in_use = in_use;
     m_search = std::make_unique<SearchWindowOwner>(
         SearchContext{state, services, [this] { open_target(); }}, this);
     m_drive_tools = std::make_unique<DriveTools>(state, services, data, this);

@@ -6,6 +6,7 @@
 #include "main/fileops/compare/folder_comparison.h"
 #include "main/fileops/compare/form56.h"
 #include "main/fileops/copy_command.h"
+#include "main/fileops/copy_jobs.h"
 #include "main/fileops/delete_command.h"
 #include "main/fileops/form13.h"
 #include "main/fileops/label_editing.h"
@@ -154,6 +155,7 @@ void Form4::delete_selection() {
                           selected_names(m_state.active_pane),
                           [this] { list_folder(); },
                           this};
+    context.in_use = &copy_jobs(*m_copy).queue();
     delete_command(context);
 }
 

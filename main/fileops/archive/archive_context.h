@@ -9,6 +9,7 @@ class QWidget;
 
 namespace zr {
 
+class EntriesInUse;
 class ZipControl;
 struct ProgramState;
 struct Services;
@@ -25,6 +26,9 @@ struct ArchiveContext {
     std::function<void()> list_folder;
     QWidget* parent = nullptr;
     bool running = false;
+    // The copy passes; none is taken to run when null. An entry a pass uses is not packed,
+    // nor is anything unpacked onto one.
+    const EntriesInUse* in_use = nullptr;
 };
 
 // Holds the running flag for the length of one command.

@@ -2,6 +2,7 @@
 
 #include "main/fileops/archive/archive_context.h"
 #include "main/fileops/archive/unpacking.h"
+#include "main/fileops/in_use_refusal.h"
 
 #include "common/services.h"
 
@@ -61,6 +62,10 @@ void Form7::command1_click() {
         selected << item->isSelected();
     }
     const Services& services = m_context.services;
+    // Refused, the dialog stays open as it is.
+    if (refuse_if_in_use(m_context.in_use, services.fs, services.desktop,
+                         Unpacking::top_paths(Text1->text(), entries, selected)))
+        return;
     if (Unpacking::unpack(services.fs, services.desktop, m_context.zr4zip, m_archive, Text1->text(),
                           entries, selected) == UnpackEnd::cancelled)
         return;

@@ -25,7 +25,8 @@ public:
     QPushButton* Command2;
 
     // "Ok": unpacks the selected entries into the target folder and closes the dialog; the
-    // dialog stays open when the overwrite question is answered with Cancel.
+    // dialog stays open when the overwrite question is answered with Cancel, or when a copy
+    // pass uses what an entry would make or replace.
     void command1_click();
 
 private:

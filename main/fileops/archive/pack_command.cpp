@@ -3,6 +3,7 @@
 #include "main/fileops/archive/archive_context.h"
 #include "main/fileops/archive/archive_messages.h"
 #include "main/fileops/archive/zip_control.h"
+#include "main/fileops/in_use_refusal.h"
 #include "main/startup/program_state.h"
 
 #include "common/desktop.h"
@@ -51,18 +52,25 @@ void pack_command(ArchiveContext& context) {
                             MessageButtons::ok, MessageIcon::critical);
         return;
     }
+    const QString source = context.state.pane_folder.at(std::size_t(pane));
+    QStringList sources;
+    for (const QString& name : names)
+        sources << source + name;
+    if (refuse_if_in_use(context.in_use, fs, desktop, sources))
+        return;
     const std::optional<QString> chosen = desktop.save_file(archive_dialog());
     if (!chosen)
         return;
-    desktop.set_busy(true);
     const QString archive = fs.full_path(*chosen).value_or(*chosen);
+    if (refuse_if_in_use(context.in_use, fs, desktop, QStringList{archive}))
+        return;
+    desktop.set_busy(true);
     const qsizetype name_start = archive.lastIndexOf(u'\\') + 1;
     const QString archive_folder = archive.left(name_start);
     QString archive_name = archive.mid(name_start);
     if (const Result<DirEntry> entry = fs.entry(archive))
         archive_name = entry->name;
 
-    const QString source = context.state.pane_folder.at(std::size_t(pane));
     QStringList not_added;
     for (const QString& name : names) {
         const ZipAddResult result =

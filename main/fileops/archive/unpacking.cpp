@@ -70,6 +70,23 @@ QStringList Unpacking::target_paths(const QString& target, const QStringList& en
     return paths;
 }
 
+QStringList Unpacking::top_paths(const QString& target, const QStringList& entries,
+                                 const QList<bool>& selected) {
+    QStringList paths;
+    QSet<QString> seen;
+    for (qsizetype i = 0; i < entries.size() && i < selected.size(); ++i) {
+        if (!selected[i])
+            continue;
+        const QString below = ZipEntryName::dos_form(entries[i]);
+        const QString top = below.section(u'\\', 0, 0);
+        if (!top.isEmpty() && !seen.contains(top)) {
+            seen.insert(top);
+            paths << target + top;
+        }
+    }
+    return paths;
+}
+
 std::optional<QStringList> Unpacking::entry_names(ZipControl& zip, const QString& archive_path) {
     QStringList names;
     const QMetaObject::Connection connection = QObject::connect(

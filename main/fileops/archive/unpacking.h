@@ -23,6 +23,10 @@ struct Unpacking {
     // Where each entry goes below the target folder (ending in "\"), in DOS form; empty for a
     // name that would lead out of it.
     static QStringList target_paths(const QString& target, const QStringList& entries);
+    // What the selected entries make or replace right below the target folder: the DOS path
+    // of each first name part, once.
+    static QStringList top_paths(const QString& target, const QStringList& entries,
+                                 const QList<bool>& selected);
     // The entry names in archive order, as the control reports them; empty when the archive
     // cannot be read.
     static std::optional<QStringList> entry_names(ZipControl& zip, const QString& archive_path);

@@ -1,8 +1,10 @@
 #include "main/fileops/delete_command.h"
 #include "main/fileops/form19.h"
+#include "main/fileops/in_use_refusal.h"
 #include "main/startup/form8.h"
 #include "main/startup/program_state.h"
 
+#include "tests/main/fileops/passes_in_use.h"
 #include "tests/support/fixed_battery.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/temp_drives.h"
@@ -46,6 +48,7 @@ protected:
                               m_desktop, m_data,
                               selected,  [this] { m_listed << m_drives.fs().current_directory(); }};
         context.trash = trash;
+        context.in_use = m_in_use;
         delete_command(context);
     }
 
@@ -55,6 +58,7 @@ protected:
     ProgramState m_state;
     Form8 m_data{m_drives.fs(), m_battery, m_desktop};
     QStringList m_listed;
+    const EntriesInUse* m_in_use = nullptr;
 };
 
 } // namespace
@@ -149,6 +153,42 @@ TEST_F(Form19Test, JaMovesTheEntriesIntoTheTrashUnlessTheProfileSaysIrrevocably)
     EXPECT_TRUE(QFile::exists(data_home.path() + "/Trash/files/a.txt"));
     EXPECT_TRUE(QFile::exists(data_home.path() + "/Trash/files/Sub/in.txt"));
     EXPECT_EQ(m_listed, QStringList{"C:\\Daten"});
+}
+
+TEST_F(Form19Test, NothingIsAskedOrDeletedWhenACopyPassUsesASelectedEntry) {
+    m_drives.make_file("C:\\Daten\\c.txt");
+    test::PassesInUse passes;
+    passes.add("Kopieren", m_drives.host("C:\\Daten\\a.txt"));
+    passes.add("Verschieben", m_drives.host("C:\\Daten\\Sub\\in.txt"));
+    m_in_use = &passes;
+    m_state.profile_flag(6) = "1"; // irrevocably
+    const struct {
+        QStringList selected;
+        const char* refused_path; // null: deleted
+        const char* title;
+    } cases[] = {
+        {{"b.txt", "a.txt"}, "C:\\Daten\\a.txt", "Kopieren"},
+        {{"Sub"}, "C:\\Daten\\Sub", "Verschieben"}, // a folder above a used entry
+        {{"c.txt", "b.txt"}, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected.join(' ').toStdString());
+        const qsizetype messages = m_desktop.messages().size();
+        const int asked = m_desktop.modal_count();
+        run(c.selected, [](Form19& form) { QTest::mouseClick(form.Command1, Qt::LeftButton); });
+        for (const QString& name : c.selected)
+            EXPECT_EQ(m_drives.host_exists("C:\\Daten\\" + name), c.refused_path != nullptr);
+        if (!c.refused_path) {
+            EXPECT_EQ(m_desktop.modal_count(), asked + 1);
+            EXPECT_EQ(m_desktop.messages().size(), messages);
+            continue;
+        }
+        EXPECT_EQ(m_desktop.modal_count(), asked) << "not asked";
+        ASSERT_EQ(m_desktop.messages().size(), messages + 1);
+        EXPECT_EQ(m_desktop.messages().last().text, in_use_message(c.refused_path, c.title));
+    }
+    EXPECT_TRUE(m_drives.host_exists("C:\\Daten\\Sub\\in.txt"));
+    EXPECT_EQ(m_listed, QStringList{"C:\\Daten"}) << "listed after the one deletion";
 }
 
 } // namespace zr

@@ -1,6 +1,10 @@
 #include "main/editor/form58.h"
+#include "main/fileops/copy_jobs.h"
 #include "main/fileops/form10.h"
 #include "main/fileops/form14.h"
+#include "main/fileops/form19.h"
+#include "main/fileops/form52.h"
+#include "main/fileops/in_use_refusal.h"
 #include "main/panes/form4.h"
 #include "main/panes/main_menus.h"
 #include "main/panes/pane_controller.h"
@@ -420,6 +424,52 @@ TEST_F(Form4Test, F5AndADropCopyTheSelectionOfTheActivePane) {
     m_form->menus().item("k4_verschieben")->trigger();
     EXPECT_TRUE(m_main.drives.host_exists("C:\\Daten\\Sub\\auf-d.txt"));
     EXPECT_FALSE(m_main.drives.host_exists("D:\\auf-d.txt"));
+}
+
+TEST_F(Form4Test, WhatAWaitingBackgroundPassUsesIsNeitherDeletedRenamedNorPacked) {
+    m_main.drives.make_file("D:\\Weg", "a file where the pass needs a folder");
+    m_main.desktop.on_show_modal([](QWidget& window) {
+        if (auto* destination = qobject_cast<Form10*>(&window)) {
+            destination->Combo1->setEditText("D:\\Weg\\Ziel");
+            destination->Command1->click();
+        } else if (auto* progress = qobject_cast<Form14*>(&window)) {
+            progress->timer1_timer();
+            progress->command2_click();
+        }
+        return 0;
+    });
+    focus(0);
+    m_main.select(0, {"a.txt"});
+    QTest::keyClick(&view(0), Qt::Key_F5);
+    const auto window_of = [](const char* class_name) -> QWidget* {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->inherits(class_name) && window->isVisible())
+                return window;
+        return nullptr;
+    };
+    // The pass waits in "Aufträge" for the answer to its error question.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_of("zr::Form52") != nullptr; }, 30000));
+
+    const QString title = CopyJobs::title_of(
+        plan_copy(m_main.drives.fs(), {{"a.txt"}, "C:\\Daten\\", "D:\\Weg\\Ziel", false}));
+    const int asked = m_main.desktop.modal_count();
+    for (const char* item : {"datei_löschen", "datei_umbenennen", "zip_packen"}) {
+        SCOPED_TRACE(item);
+        const qsizetype messages = m_main.desktop.messages().size();
+        m_main.run(item);
+        ASSERT_EQ(m_main.desktop.messages().size(), messages + 1);
+        EXPECT_EQ(m_main.desktop.messages().last().text, in_use_message("C:\\Daten\\a.txt", title));
+    }
+    EXPECT_EQ(m_main.desktop.modal_count(), asked);
+    EXPECT_TRUE(m_main.desktop.file_dialogs().isEmpty());
+    EXPECT_EQ(m_main.drives.content("C:\\Daten\\a.txt").size(), 1000);
+    EXPECT_EQ(m_main.state.rename_old_name, "") << "no label editing began";
+
+    // Once the pass has ended, deleting asks again.
+    window_of("zr::Form52")->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_of("zr::JobsWindow") == nullptr; }, 30000));
+    m_main.run("datei_löschen");
+    EXPECT_EQ(m_main.desktop.modal_count(), asked + 1);
 }
 
 } // namespace zr

@@ -4,10 +4,12 @@
 #include "main/fileops/archive/pack_command.h"
 #include "main/fileops/archive/unpack_command.h"
 #include "main/fileops/archive/zip_control.h"
+#include "main/fileops/in_use_refusal.h"
 #include "main/startup/program_state.h"
 
 #include "tests/main/fileops/archive/archive_peers.h"
 #include "tests/main/fileops/host_tree.h"
+#include "tests/main/fileops/passes_in_use.h"
 #include "tests/support/recording_launcher.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/temp_drives.h"
@@ -306,6 +308,90 @@ TEST_F(ArchiveCommandTest, AnArchiveThatCannotBeReadOrHoldsNothingIsTold) {
     EXPECT_EQ(m_desktop.messages()[0].icon, MessageIcon::critical);
     EXPECT_EQ(m_desktop.messages()[1].text,
               QString::fromUtf8("Das ZIP-Archiv enthält keine Dateien."));
+}
+
+TEST_F(ArchiveCommandTest, NothingIsPackedFromOrIntoWhatACopyPassUses) {
+    test::PassesInUse passes;
+    passes.add("Verschieben", host("C:\\Quelle\\b.txt"));
+    passes.add("Kopieren", host("C:\\Quelle\\Ordner\\c.txt"));
+    passes.add("Schreiben", host("D:\\Belegt.zip"));
+    m_context.in_use = &passes;
+    const struct {
+        QStringList selected;
+        const char* archive; // null: refused before the save dialog
+        const char* refused_path;
+        const char* title;
+    } cases[] = {
+        {{"a.txt", "b.txt"}, nullptr, "C:\\Quelle\\b.txt", "Verschieben"},
+        {{"Ordner"}, nullptr, "C:\\Quelle\\Ordner", "Kopieren"},
+        {{"a.txt"}, "D:\\Belegt.zip", "D:\\Belegt.zip", "Schreiben"},
+        {{"a.txt"}, "D:\\Frei.zip", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected.join(' ').toStdString());
+        const qsizetype dialogs = m_desktop.file_dialogs().size();
+        const int listings = m_listings;
+        m_selected = c.selected;
+        if (c.archive)
+            m_desktop.answer_files({QString(c.archive)});
+        pack_command(m_context);
+        EXPECT_EQ(m_desktop.file_dialogs().size(), dialogs + (c.archive ? 1 : 0));
+        EXPECT_EQ(m_desktop.busy_depth(), 0);
+        if (!c.refused_path) {
+            EXPECT_EQ(m_desktop.messages().last().text, ArchiveMessages::packed());
+            EXPECT_EQ(archive_names(c.archive), QStringList{"a.txt"});
+            continue;
+        }
+        EXPECT_EQ(m_desktop.messages().last().text, in_use_message(c.refused_path, c.title));
+        EXPECT_EQ(m_listings, listings);
+        EXPECT_EQ(test::host_tree(host("D:\\")), QStringList{});
+    }
+    EXPECT_FALSE(m_context.running);
+}
+
+TEST_F(ArchiveCommandTest, NothingIsUnpackedOntoWhatACopyPassUses) {
+    archive("C:\\Quelle\\Daten.zip", {"a.txt", "b.txt", "Ordner"});
+    test::PassesInUse passes;
+    passes.add("Kopieren", host("D:\\Ziel\\Ordner"));
+    passes.add("Verschieben", host("D:\\Ziel\\b.txt"));
+    passes.add("Aufräumen", host("C:\\Entpackt"));
+    m_context.in_use = &passes;
+    const struct {
+        const char* target;
+        bool with_b;
+        const char* refused_path; // null: unpacked
+        const char* title;
+    } cases[] = {
+        {"D:\\Ziel", true, "D:\\Ziel\\b.txt", "Verschieben"},
+        {"D:\\Ziel\\", false, "D:\\Ziel\\Ordner", "Kopieren"},
+        {nullptr, false, "C:\\Entpackt\\Daten\\a.txt", "Aufräumen"}, // below a folder in use
+        {"D:\\Frei\\", true, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target ? c.target : "C:\\Entpackt\\Daten\\");
+        const qsizetype messages = m_desktop.messages().size();
+        m_on_form7 = [&](Form7& form) {
+            if (c.target)
+                form.Text1->setText(c.target);
+            if (!c.with_b)
+                form.List1->item(1)->setSelected(false);
+            form.show();
+            press_ok(form);
+            EXPECT_EQ(form.isVisible(), c.refused_path != nullptr) << "open when refused";
+            form.reject();
+        };
+        unpack_selected(m_context, QString("Daten.zip"));
+        if (!c.refused_path) {
+            EXPECT_EQ(m_desktop.messages().size(), messages);
+            EXPECT_EQ(test::host_tree(host("D:\\Frei")),
+                      (QStringList{"Ordner", "Ordner/c.txt", "a.txt", "b.txt"}));
+            continue;
+        }
+        ASSERT_EQ(m_desktop.messages().size(), messages + 1);
+        EXPECT_EQ(m_desktop.messages().last().text, in_use_message(c.refused_path, c.title));
+        EXPECT_FALSE(m_drives.host_exists("D:\\Ziel"));
+        EXPECT_FALSE(m_drives.host_exists("C:\\Entpackt"));
+    }
 }
 
 } // namespace zr
