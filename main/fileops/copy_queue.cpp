@@ -124,7 +124,8 @@ void CopyQueue::cancel_all() {
 void CopyQueue::answer(int id, bool repeat) {
     {
         const std::lock_guard lock(m_mutex);
-        if (m_asking != id)
+        // The first answer to the question counts.
+        if (m_asking != id || m_answer)
             return;
         m_answer = repeat;
     }

@@ -148,8 +148,11 @@ void JobsWindow::ask(int id, int code) {
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAttribute(Qt::WA_ShowWithoutActivating);
-    connect(dialog, &QDialog::finished, this,
-            [this, id] { m_queue.answer(id, m_state.error_choice == 1); });
+    // The answer comes from the dialog itself: the shared error_choice may meanwhile belong to
+    // another question.
+    connect(dialog->Command1, &QPushButton::clicked, this,
+            [this, id] { m_queue.answer(id, true); });
+    connect(dialog, &QDialog::finished, this, [this, id] { m_queue.answer(id, false); });
     // A pass cancelled meanwhile no longer waits for the answer.
     connect(&m_queue, &CopyQueue::finished, dialog, [dialog, id](int ended) {
         if (ended == id)

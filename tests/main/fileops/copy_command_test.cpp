@@ -267,8 +267,11 @@ TEST_F(CopyCommandTest, LeavingWithAPassInTheBackgroundWaitsForItOrCancelsIt) {
             QString::fromUtf8("Es laufen noch Aufträge zum Kopieren oder Verschieben.")));
         EXPECT_EQ(jobs.queue().is_idle(), c.leaves);
         if (!c.leaves) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return jobs.queue().is_idle(); }))
-                << "the declined question lets the pass go on";
+            // Still asking: the person stays and declines the question.
+            for (Form52* shown : jobs.window()->findChildren<Form52*>())
+                if (shown->isVisible())
+                    QTest::mouseClick(shown->Command2, Qt::LeftButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return jobs.queue().is_idle(); }));
         }
         EXPECT_EQ(tree("D:\\Ziel"), c.copied);
     }
