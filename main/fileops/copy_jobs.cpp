@@ -24,6 +24,11 @@ CopyJobs::CopyJobs(CopyContext& context)
       }) {
     connect(&m_queue, &CopyQueue::finished, this, &CopyJobs::pass_finished);
     connect(&m_queue, &CopyQueue::progressed, this, [this] { m_written_since_refill = true; });
+    // The modal progress window asks its own pass's questions.
+    connect(&m_queue, &CopyQueue::asked, this, [this](int id, int code) {
+        if (m_background.contains(id) && m_window)
+            m_window->ask(id, code);
+    });
     m_refill_timer.setInterval(refill_interval_ms);
     connect(&m_refill_timer, &QTimer::timeout, this, &CopyJobs::refill_written_panes);
 }

@@ -84,7 +84,6 @@ JobsWindow::JobsWindow(CopyQueue& queue, ProgramState& state, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(&m_queue, &CopyQueue::changed, this, &JobsWindow::refresh);
     connect(&m_queue, &CopyQueue::progressed, this, &JobsWindow::show_progress);
-    connect(&m_queue, &CopyQueue::asked, this, &JobsWindow::ask);
     refresh();
 }
 

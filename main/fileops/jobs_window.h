@@ -36,6 +36,9 @@ public:
     void refresh();
     // What a pass that ended left behind, for the person to read before the window goes.
     void add_report(const QString& title, const QString& message);
+    // The error question of the background pass id, for the error number; the pass waits for
+    // the answer.
+    void ask(int id, int code);
 
 protected:
     // The window stays while passes run or wait.
@@ -43,7 +46,6 @@ protected:
 
 private:
     void show_progress(int id);
-    void ask(int id, int code);
     void list_waiting();
 
     CopyQueue& m_queue;

@@ -77,11 +77,14 @@ public:
     void on_form14(Form14& form) {
         m_progress = &form;
         EXPECT_EQ(form.windowTitle(), "Kopieren");
-        form.timer1_timer();
-        form.timer1_timer();
-        copy_command(m_context); // ignored while the pass runs
-        if (m_to_background)
+        if (m_to_background) {
+            // Before the first tick: the pass starts in the background, before it can ask.
             QTest::mouseClick(form.Command2, Qt::LeftButton);
+        } else {
+            form.timer1_timer();
+            form.timer1_timer();
+        }
+        copy_command(m_context); // ignored while the pass runs
         EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.pass(); }, 30000));
         m_title_after = form.windowTitle();
         m_last_shown = {form.Label2->text(), form.Label3->text(), form.ProgressBar1->value()};
@@ -251,7 +254,7 @@ TEST_F(CopyCommandTest, LeavingWithAPassInTheBackgroundWaitsForItOrCancelsIt) {
     const Case cases[] = {
         {MessageAnswer::yes, true, {"Sub", "a.txt", "b.txt", "c.txt", "f.txt"}},
         {MessageAnswer::no, true, {"Sub", "a.txt", "b.txt", "f.txt"}},
-        {MessageAnswer::cancel, false, {"Sub", "a.txt", "b.txt", "c.txt", "f.txt"}},
+        {MessageAnswer::cancel, false, {"Sub", "a.txt", "b.txt", "f.txt"}},
     };
     for (const Case& c : cases) {
         for (const char* name : {"a.txt", "c.txt"})
@@ -261,16 +264,16 @@ TEST_F(CopyCommandTest, LeavingWithAPassInTheBackgroundWaitsForItOrCancelsIt) {
         CopyJobs& jobs = copy_jobs(m_context);
         m_desktop.answer_messages({c.answer});
         // Whoever waits may still answer the pass's question.
-        QTimer::singleShot(0, question->Command2, &QPushButton::click);
+        if (c.answer == MessageAnswer::yes)
+            QTimer::singleShot(0, question->Command2, &QPushButton::click);
         EXPECT_EQ(jobs.settle_before_leaving(), c.leaves);
         EXPECT_TRUE(m_desktop.messages().constLast().text.startsWith(
             QString::fromUtf8("Es laufen noch Aufträge zum Kopieren oder Verschieben.")));
         EXPECT_EQ(jobs.queue().is_idle(), c.leaves);
         if (!c.leaves) {
-            // Still asking: the person stays and declines the question.
-            for (Form52* shown : jobs.window()->findChildren<Form52*>())
-                if (shown->isVisible())
-                    QTest::mouseClick(shown->Command2, Qt::LeftButton);
+            // The person stays; the pass still waits for its answer, until it is cancelled.
+            EXPECT_FALSE(jobs.queue().is_idle());
+            jobs.queue().cancel_all();
             EXPECT_TRUE(QTest::qWaitFor([&] { return jobs.queue().is_idle(); }));
         }
         EXPECT_EQ(tree("D:\\Ziel"), c.copied);
