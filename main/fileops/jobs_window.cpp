@@ -4,28 +4,15 @@
 #include "main/fileops/form52.h"
 #include "main/startup/program_state.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
-
-#include <memory>
 
 namespace zr {
-
-namespace {
-
-// How long after a question shows its window may still be made active by the window system.
-constexpr int handback_ms = 250;
-
-} // namespace
 
 JobsWindow::JobsWindow(CopyQueue& queue, ProgramState& state, QWidget* parent)
     : QWidget(parent, Qt::Window), Label1(new QLabel(this)), Label2(new QLabel(this)),
@@ -157,20 +144,7 @@ void JobsWindow::ask(int id, int code) {
         if (ended == id)
             dialog->reject();
     });
-    const QPointer<QWidget> typing_in = QApplication::focusWidget();
     dialog->show();
-    // Some window systems make a new window active all the same, at once: the keys go back to
-    // where they were. Later the person may well choose the question.
-    const auto handback = std::make_shared<QMetaObject::Connection>();
-    *handback = connect(qApp, &QGuiApplication::focusWindowChanged, dialog,
-                        [dialog, typing_in, handback](QWindow* focused) {
-                            if (!typing_in || focused != dialog->windowHandle())
-                                return;
-                            QObject::disconnect(*handback);
-                            typing_in->activateWindow();
-                            typing_in->setFocus(Qt::ActiveWindowFocusReason);
-                        });
-    QTimer::singleShot(handback_ms, dialog, [handback] { QObject::disconnect(*handback); });
 }
 
 void JobsWindow::closeEvent(QCloseEvent* event) {
