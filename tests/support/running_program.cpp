@@ -53,8 +53,7 @@ RunningProgram::RunningProgram(TempDrives& drives)
 
 void RunningProgram::close_unexpected_window() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || m_awaited_windows.contains(modal->objectName()) ||
-        m_tolerated_windows.contains(modal->objectName())) {
+    if (!modal || m_awaited_windows.contains(modal->objectName())) {
         m_open_window = nullptr;
         return;
     }
@@ -124,10 +123,6 @@ void RunningProgram::when_window_shows(const QString& object_name,
             }
         });
     watch->start(10);
-}
-
-void RunningProgram::tolerate_window(const QString& object_name) {
-    m_tolerated_windows << object_name;
 }
 
 bool RunningProgram::windows_handled() const {

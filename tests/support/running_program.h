@@ -50,9 +50,6 @@ public:
     // Runs act on the modal window of that object name as soon as it shows. Arm it before the
     // key that opens the window: the window's own event loop runs the action.
     void when_window_shows(const QString& object_name, std::function<void(QWidget&)> act);
-    // A window that may stay open while the test goes on, such as a question that waits in a
-    // window of its own; the guard leaves it alone.
-    void tolerate_window(const QString& object_name);
     // Whether every armed action has run.
     bool windows_handled() const;
     // Lets events run until the condition holds or a few seconds have passed.
@@ -77,7 +74,6 @@ private:
     Services m_services;
     std::unique_ptr<MainProgram> m_program;
     QStringList m_awaited_windows;
-    QStringList m_tolerated_windows;
     std::unique_ptr<QTimer> m_guard;
     QWidget* m_open_window = nullptr;
     int m_open_ticks = 0;
