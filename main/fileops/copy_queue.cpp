@@ -89,6 +89,7 @@ int CopyQueue::add(CopyPlan plan, const QString& title) {
         id = m_next_id++;
         m_waiting.push_back({id, std::move(plan), title});
     }
+    ++m_unfinished;
     m_wake.notify_all();
     emit changed();
     return id;
@@ -108,10 +109,8 @@ void CopyQueue::cancel(int id) {
         }
     }
     m_wake.notify_all();
-    if (dropped) {
-        emit finished(id, true, {});
-        emit changed();
-    }
+    if (dropped)
+        tell_finished(id, true, {});
 }
 
 void CopyQueue::cancel_all() {
@@ -130,11 +129,6 @@ void CopyQueue::answer(int id, bool repeat) {
         m_answer = repeat;
     }
     m_wake.notify_all();
-}
-
-bool CopyQueue::is_idle() const {
-    const std::lock_guard lock(m_mutex);
-    return !m_running && m_waiting.empty();
 }
 
 std::optional<int> CopyQueue::running() const {
@@ -210,10 +204,15 @@ void CopyQueue::work() {
         // Told once the pass has left the queue, so that whoever hears of the end finds the
         // queue as it is then.
         post([this, id, cancelled = pass.cancelled(), left = pass.left_behind()] {
-            emit finished(id, cancelled, left);
-            emit changed();
+            tell_finished(id, cancelled, left);
         });
     }
+}
+
+void CopyQueue::tell_finished(int id, bool cancelled, const QList<LeftBehind>& left_behind) {
+    --m_unfinished;
+    emit finished(id, cancelled, left_behind);
+    emit changed();
 }
 
 void CopyQueue::post(std::function<void()> fn) {

@@ -47,7 +47,9 @@ public:
     // The answer to the error dialog the running pass waits on: true to repeat the action.
     void answer(int id, bool repeat);
 
-    bool is_idle() const;
+    // Whether every pass added has ended and its end been told: read on the window's thread,
+    // it never runs ahead of the finished signals still on their way.
+    bool is_idle() const { return m_unfinished == 0; }
     std::optional<int> running() const;
     QList<int> waiting() const;
     QString title(int id) const;
@@ -75,6 +77,8 @@ private:
     };
 
     void work();
+    // On the window's thread: the pass has ended.
+    void tell_finished(int id, bool cancelled, const QList<LeftBehind>& left_behind);
     // Runs fn on the window's thread.
     void post(std::function<void()> fn);
     // Runs question on the window's thread and waits for its answer; fallback when stopping.
@@ -90,6 +94,7 @@ private:
     std::optional<bool> m_answer;
     int m_asking = 0;
     int m_next_id = 1;
+    int m_unfinished = 0; // the window's thread only
     bool m_cancel = false;
     bool m_stopping = false;
     std::atomic<bool> m_progress_posted{false};

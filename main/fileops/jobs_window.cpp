@@ -4,12 +4,14 @@
 #include "main/fileops/form52.h"
 #include "main/startup/program_state.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace zr {
@@ -21,7 +23,7 @@ JobsWindow::JobsWindow(CopyQueue& queue, ProgramState& state, QWidget* parent)
       Label4(new QLabel(QStringLiteral("Wartende Aufträge:"), this)), List1(new QListWidget(this)),
       Label5(new QLabel(QStringLiteral("Meldungen:"), this)), List2(new QListWidget(this)),
       Command2(new QPushButton(QString::fromUtf8("Schließen"), this)), m_queue(queue),
-      m_state(state) {
+      m_state(state), m_pages(new QStackedWidget(this)), m_lists(new QWidget(m_pages)) {
     setObjectName(QStringLiteral("Auftraege"));
     setWindowTitle(QString::fromUtf8("Aufträge"));
     // It comes while the person works in the main window, and leaves the keys there.
@@ -52,15 +54,19 @@ JobsWindow::JobsWindow(CopyQueue& queue, ProgramState& state, QWidget* parent)
     auto* closing = new QHBoxLayout;
     closing->addStretch(1);
     closing->addWidget(Command2);
+    auto* lists = new QVBoxLayout(m_lists);
+    lists->setContentsMargins(0, 0, 0, 0);
+    lists->addWidget(Label4);
+    lists->addWidget(List1, 1);
+    lists->addWidget(Label5);
+    lists->addWidget(List2, 1);
+    m_pages->addWidget(m_lists);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Label2);
     layout->addWidget(Label3);
     layout->addLayout(running);
-    layout->addWidget(Label4);
-    layout->addWidget(List1, 1);
-    layout->addWidget(Label5);
-    layout->addWidget(List2, 1);
+    layout->addWidget(m_pages, 1);
     layout->addLayout(closing);
     resize(460, 360);
 
@@ -77,7 +83,7 @@ JobsWindow::JobsWindow(CopyQueue& queue, ProgramState& state, QWidget* parent)
 void JobsWindow::refresh() {
     const std::optional<int> running = m_queue.running();
     Label1->setText(running ? m_queue.title(*running) : QString::fromUtf8("Kein Auftrag läuft."));
-    Command1->setEnabled(running.has_value());
+    Command1->setEnabled(running.has_value() && !m_question);
     if (running)
         show_progress(*running);
     else {
@@ -127,24 +133,46 @@ void JobsWindow::list_waiting() {
 }
 
 void JobsWindow::ask(int id, int code) {
-    // Modal to this window only and shown without taking the focus, so that a key meant for
-    // the window the person types in never answers it.
+    // The question takes the place of the lists, so that no new window comes to take the keys
+    // from the window the person types in; Enter there never answers it.
     m_state.error_choice = code;
-    auto* dialog = new Form52(m_state, this);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAttribute(Qt::WA_ShowWithoutActivating);
-    // The answer comes from the dialog itself: the shared error_choice may meanwhile belong to
-    // another question.
-    connect(dialog->Command1, &QPushButton::clicked, this,
+    auto* holder = new QWidget(m_pages);
+    auto* question = new Form52(m_state, holder);
+    question->setWindowFlags(Qt::Widget);
+    question->setWindowModality(Qt::NonModal);
+    auto* centred = new QHBoxLayout(holder);
+    centred->addWidget(question, 0, Qt::AlignCenter);
+    m_pages->addWidget(holder);
+    m_pages->setCurrentWidget(holder);
+    m_question = question;
+    // The answer comes from the question itself: the shared error_choice may meanwhile belong
+    // to another question.
+    connect(question->Command1, &QPushButton::clicked, this,
             [this, id] { m_queue.answer(id, true); });
-    connect(dialog, &QDialog::finished, this, [this, id] { m_queue.answer(id, false); });
-    // A pass cancelled meanwhile no longer waits for the answer.
-    connect(&m_queue, &CopyQueue::finished, dialog, [dialog, id](int ended) {
-        if (ended == id)
-            dialog->reject();
+    connect(question, &QDialog::finished, this, [this, id] {
+        m_queue.answer(id, false);
+        end_question();
     });
-    dialog->show();
+    // A pass cancelled meanwhile no longer waits for the answer.
+    connect(&m_queue, &CopyQueue::finished, question, [question, id](int ended) {
+        if (ended == id)
+            question->reject();
+    });
+    question->show();
+    refresh();
+    // The person learns of it without losing the keys.
+    QApplication::alert(this);
+}
+
+void JobsWindow::end_question() {
+    if (!m_question)
+        return;
+    QWidget* holder = m_question->parentWidget();
+    m_question = nullptr;
+    m_pages->setCurrentWidget(m_lists);
+    m_pages->removeWidget(holder);
+    holder->deleteLater();
+    refresh();
 }
 
 void JobsWindow::closeEvent(QCloseEvent* event) {

@@ -6,16 +6,19 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 
 namespace zr {
 
 class CopyQueue;
+class Form52;
 struct ProgramState;
 
 // "Aufträge": the copy passes that run in the background. Shows the running pass with its
 // bar, source and destination, lists the waiting ones, each with "Abbrechen", and what ended
-// passes left behind. Asks the running pass's error questions itself, modal to this window
-// only. Closes itself when the last pass has ended and nothing is left to tell.
+// passes left behind. Asks the running pass's error questions itself, in its own body: a window
+// of its own would take the keys from the window the person types in. Closes itself when the
+// last pass has ended and nothing is left to tell.
 class JobsWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -37,8 +40,10 @@ public:
     // What a pass that ended left behind, for the person to read before the window goes.
     void add_report(const QString& title, const QString& message);
     // The error question of the background pass id, for the error number; the pass waits for
-    // the answer.
+    // the answer. The rest of the window waits with it.
     void ask(int id, int code);
+    // The question on show, if any.
+    Form52* question() const { return m_question; }
 
 protected:
     // The window stays while passes run or wait.
@@ -47,9 +52,13 @@ protected:
 private:
     void show_progress(int id);
     void list_waiting();
+    void end_question();
 
     CopyQueue& m_queue;
     ProgramState& m_state;
+    QStackedWidget* m_pages;
+    QWidget* m_lists;
+    Form52* m_question = nullptr;
 };
 
 } // namespace zr

@@ -206,22 +206,18 @@ Form52* send_waiting_pass_to_background(CopyCommandTest& t) {
     JobsWindow* window = copy_jobs(t.m_context).window();
     if (!window || !window->isVisible())
         return nullptr;
-    Form52* question = nullptr;
-    (void)QTest::qWaitFor([&] {
-        for (Form52* shown : window->findChildren<Form52*>())
-            if (shown->isVisible())
-                question = shown;
-        return question != nullptr;
-    });
-    return question;
+    (void)QTest::qWaitFor([&] { return window->question() != nullptr; });
+    return window->question();
 }
 
 TEST_F(CopyCommandTest, InTheBackgroundTheWindowIsFreeAndTheNextCopyWaitsItsTurn) {
     Form52* question = send_waiting_pass_to_background(*this);
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(question->Label1->text(), "Fehler 75:");
     CopyJobs& jobs = copy_jobs(m_context);
+    EXPECT_EQ(question->window(), jobs.window()) << "asked in Aufträge, in no window of its own";
+    EXPECT_TRUE(question->isVisible());
+    EXPECT_EQ(question->Label1->text(), "Fehler 75:");
+    EXPECT_FALSE(jobs.window()->Command1->isEnabled()) << "the question is answered first";
 
     // A second copy while the first waits is queued without a progress window.
     m_shown.clear();

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace zr {
 
@@ -142,6 +143,17 @@ TEST_F(CopyQueueTest, TheWindowsAnswerRepeatsOrCancelsThePassWhereItWaits) {
             EXPECT_EQ(m_drives.content("D:\\Ziel\\3.txt"), "3.txt") << c.name;
         }
     }
+}
+
+TEST_F(CopyQueueTest, TheQueueIsIdleOnlyOnceTheEndOfEveryPassHasBeenTold) {
+    add({"1.txt"}, "D:\\Ziel");
+    EXPECT_FALSE(m_queue->is_idle());
+    // The worker is done, but its end has not reached the window's thread yet.
+    while (m_queue->running() || !m_queue->waiting().isEmpty())
+        std::this_thread::yield();
+    EXPECT_FALSE(m_queue->is_idle()) << "a window closing now would miss the pass's report";
+    ASSERT_TRUE(wait_until([this] { return m_queue->is_idle(); }));
+    EXPECT_EQ(m_events, (QStringList{"start 1", "end 1"}));
 }
 
 TEST_F(CopyQueueTest, APassNamesWhatItReadsAndWritesAndTheFoldersAboveThem) {

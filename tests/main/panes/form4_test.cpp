@@ -5,6 +5,7 @@
 #include "main/fileops/form19.h"
 #include "main/fileops/form52.h"
 #include "main/fileops/in_use_refusal.h"
+#include "main/fileops/jobs_window.h"
 #include "main/panes/form4.h"
 #include "main/panes/main_menus.h"
 #include "main/panes/pane_controller.h"
@@ -448,7 +449,11 @@ TEST_F(Form4Test, WhatAWaitingBackgroundPassUsesIsNeitherDeletedRenamedNorPacked
         return nullptr;
     };
     // The pass waits in "Aufträge" for the answer to its error question.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window_of("zr::Form52") != nullptr; }, 30000));
+    const auto question = [&]() -> Form52* {
+        auto* jobs = qobject_cast<JobsWindow*>(window_of("zr::JobsWindow"));
+        return jobs ? jobs->question() : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question() != nullptr; }, 30000));
 
     const QString title = CopyJobs::title_of(
         plan_copy(m_main.drives.fs(), {{"a.txt"}, "C:\\Daten\\", "D:\\Weg\\Ziel", false}));
@@ -466,7 +471,7 @@ TEST_F(Form4Test, WhatAWaitingBackgroundPassUsesIsNeitherDeletedRenamedNorPacked
     EXPECT_EQ(m_main.state.rename_old_name, "") << "no label editing began";
 
     // Once the pass has ended, deleting asks again.
-    window_of("zr::Form52")->close();
+    question()->reject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window_of("zr::JobsWindow") == nullptr; }, 30000));
     m_main.run("datei_löschen");
     EXPECT_EQ(m_main.desktop.modal_count(), asked + 1);
