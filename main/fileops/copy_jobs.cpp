@@ -57,7 +57,7 @@ void CopyJobs::start(CopyPlan plan) {
 }
 
 int CopyJobs::add(CopyPlan plan) {
-    QStringList written{plan.destination_host};
+    QStringList written{plan.target_host()};
     if (plan.move)
         written << plan.source_host;
     written.removeAll(QString());
@@ -102,8 +102,11 @@ QList<int> CopyJobs::panes_showing(const QStringList& folders) const {
         // By name alone: a look at the disk could hang on the very medium the pass writes to.
         const Result<QString> host =
             m_context.services.fs.host_path(m_context.state.pane_folder.at(std::size_t(pane)));
+        // The folder or one below it, or the folder that holds it, where it may appear anew.
         const auto shows = [&host](const QString& folder) {
-            return HostPath::is_within(folder, *host);
+            return HostPath::is_within(folder, *host) ||
+                   (HostPath::is_within(*host, folder) &&
+                    HostPath::parts_below(*host, folder).size() == 1);
         };
         if (host && std::any_of(folders.begin(), folders.end(), shows))
             panes << pane;

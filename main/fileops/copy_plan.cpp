@@ -7,13 +7,20 @@
 
 namespace zr {
 
+QString CopyPlan::target_host() const {
+    if (!destination_host.isEmpty() || !destination_plan)
+        return destination_host;
+    return HostPath::joined(destination_plan->root_host, destination_plan->parts);
+}
+
 QStringList CopyPlan::used_paths() const {
     QStringList paths;
+    const QString target = target_host();
     for (const QString& name : names) {
         if (!source_host.isEmpty())
             paths << HostPath::joined(source_host, {name});
-        if (!destination_host.isEmpty())
-            paths << HostPath::joined(destination_host, {name});
+        if (!target.isEmpty())
+            paths << HostPath::joined(target, {name});
     }
     return paths;
 }

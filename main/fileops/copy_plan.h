@@ -41,6 +41,9 @@ struct CopyPlan {
     // The walks' rules without the crossing question, which the pass asks of its progress.
     TreeWalk::Rules walk_rules;
 
+    // The destination on the host: as it exists, else where the pass is to make it; empty when
+    // the drive layer gave no plan.
+    QString target_host() const;
     // The host paths of the entries the pass reads and writes: each named entry of the source
     // folder and its copy in the destination.
     QStringList used_paths() const;

@@ -160,14 +160,23 @@ TEST_F(CopyQueueTest, APassNamesWhatItReadsAndWritesAndTheFoldersAboveThem) {
     m_drives.make_folder("D:\\Ziel\\1.txt");
     m_on_ask = [](int) {}; // the pass waits, and so stays in the queue
     add({"1.txt", "2.txt"}, "D:\\Ziel");
+    add({"3.txt"}, "D:\\Neu\\Tief"); // waits, for a destination not made yet
     ASSERT_TRUE(wait_until([this] { return m_events.size() == 2; }));
     const struct {
         const char* dos;
         bool used;
     } cases[] = {
-        {"C:\\S\\1.txt", true},     {"C:\\S", true},           {"C:\\", true},
-        {"D:\\Ziel", true},         {"D:\\Ziel\\2.txt", true}, {"C:\\S\\3.txt", false},
-        {"D:\\Ziel\\x.txt", false}, {"D:\\Anders", false},
+        {"C:\\S\\1.txt", true},
+        {"C:\\S", true},
+        {"C:\\", true},
+        {"D:\\Ziel", true},
+        {"D:\\Ziel\\2.txt", true},
+        {"C:\\S\\4.txt", false},
+        {"D:\\Ziel\\x.txt", false},
+        {"D:\\Anders", false},
+        {"D:\\Neu", true},
+        {"D:\\Neu\\Tief\\3.txt", true},
+        {"D:\\Neu\\Tief\\4.txt", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(m_queue->pass_using(m_drives.host(c.dos)).has_value(), c.used) << c.dos;
