@@ -28,6 +28,9 @@ struct CopyContext {
     std::function<void()> list_folder;
     QWidget* parent = nullptr;
     bool running = false;
+    // Shows the active pane's last listing again (title, status line, folder names) after a
+    // refill of the other pane alone; may be empty.
+    std::function<void()> show_active_listing = nullptr;
     // The window's copy passes, made on first use (copy_jobs()).
     std::shared_ptr<CopyJobs> jobs = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "common/services.h"
 
 #include <QEventLoop>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -74,8 +75,15 @@ void CopyJobs::send_to_background(int id) {
 }
 
 void CopyJobs::show_window() {
-    if (!m_window)
+    if (!m_window) {
         m_window = new JobsWindow(m_queue, m_context.state, m_context.parent);
+        // In the main window's lower right corner, away from where the person works.
+        if (m_context.parent) {
+            const QRect main = m_context.parent->window()->geometry();
+            m_window->move(main.right() - m_window->width() - 24,
+                           main.bottom() - m_window->height() - 48);
+        }
+    }
     m_window->show();
     m_window->refresh();
 }
@@ -86,7 +94,7 @@ void CopyJobs::pass_finished(int id, bool, const QList<LeftBehind>& left_behind)
         return; // the modal progress window ends its own pass
     if (m_context.list_folder)
         refill_panes(m_context.state, m_context.services.fs, m_context.list_folder,
-                     panes_showing(written));
+                     panes_showing(written), m_context.show_active_listing);
     if (const std::optional<QString> message = left_behind_message(left_behind);
         message && m_window)
         m_window->add_report(m_queue.title(id), *message);
@@ -123,7 +131,8 @@ void CopyJobs::refill_written_panes() {
         return;
     const QList<int> panes = panes_showing(m_written.value(*running));
     if (!panes.isEmpty())
-        refill_panes(m_context.state, m_context.services.fs, m_context.list_folder, panes);
+        refill_panes(m_context.state, m_context.services.fs, m_context.list_folder, panes,
+                     m_context.show_active_listing);
 }
 
 bool CopyJobs::settle_before_leaving() {

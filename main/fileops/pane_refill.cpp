@@ -15,7 +15,7 @@ QString without_trailing_backslash(const QString& folder) {
 } // namespace
 
 void refill_panes(ProgramState& state, DosFs& fs, const std::function<void()>& list_folder,
-                  const QList<int>& panes) {
+                  const QList<int>& panes, const std::function<void()>& show_active) {
     const auto enter = [&](int pane) {
         state.active_pane = pane;
         const QString& folder = state.pane_folder.at(static_cast<std::size_t>(pane));
@@ -32,6 +32,8 @@ void refill_panes(ProgramState& state, DosFs& fs, const std::function<void()>& l
     // Bare names and a re-read act on the current directory and navigate_target, so both
     // must name the active pane's folder again, not the one listed last.
     enter(active);
+    if (show_active && !panes.isEmpty() && panes.constLast() != active)
+        show_active();
 }
 
 } // namespace zr

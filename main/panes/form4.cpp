@@ -98,6 +98,7 @@ Form4::Form4(ProgramState& state, Services& services, Form8& data, QWidget* pare
     m_copy = std::make_unique<CopyContext>(
         CopyContext{state, services, data, [this](int pane) { return selected_names(pane); },
                     [this] { list_folder(); }, this});
+    m_copy->show_active_listing = [this] { show_active_listing(); };
     const EntriesInUse* in_use = &copy_jobs(*m_copy).queue();
     m_label_editing = std::make_unique<LabelEditing>(state, services.fs, services.desktop, in_use);
     m_archive = std::make_unique<ArchiveContext>(
@@ -395,6 +396,16 @@ void Form4::list_folder() {
                               m_state.program_dir);
     FolderListing(m_state, m_services.fs, m_services.desktop, m_data, free_space, *this)
         .list_folder();
+    m_listing_shown[at(pane)] = {windowTitle(), Label4->text(), m_data.Ordner.items()};
+}
+
+void Form4::show_active_listing() {
+    const ListingShown& shown = m_listing_shown[at(m_state.active_pane)];
+    setWindowTitle(shown.title);
+    set_status_text(shown.status);
+    m_data.Ordner.clear();
+    for (const QString& folder : shown.folders)
+        m_data.Ordner.add(folder);
 }
 
 void Form4::run_command(const QString& item_name) {

@@ -212,6 +212,9 @@ private:
     void label_edited(int pane, int row, const QString& text);
     bool splitter_event(QEvent* event);
 
+    // The active pane's last listing, shown again after the other pane alone was listed.
+    void show_active_listing();
+
     ProgramState& m_state;
     Services& m_services;
     Form8& m_data;
@@ -228,6 +231,14 @@ private:
     // Where the user stood in each pane when its listing began.
     std::array<std::optional<PanePlace>, 2> m_place_before;
     std::array<QPoint, 2> m_scroll_before;
+    // What each pane's last listing showed outside the pane, for when the other pane was
+    // listed after it.
+    struct ListingShown {
+        QString title;
+        QString status;
+        QStringList folders;
+    };
+    std::array<ListingShown, 2> m_listing_shown;
     // The width of pane 1's panel in twips, kept while the panel is hidden.
     int m_additional_width = 2775;
     int m_additional2_width = 0;

@@ -126,6 +126,9 @@ TEST_F(BackgroundCopyTest, TheKeysStayInThePaneWhileAPassWaitsAndTheNextCopyQueu
     EXPECT_TRUE(entries(0).contains("Zweit"));
     EXPECT_EQ(program.current_text(1), "d.txt");
     EXPECT_EQ(program.focus_widget(), view(1));
+    EXPECT_EQ(program.window().windowTitle(), "Daten - Zonderel");
+    EXPECT_TRUE(program.status_line().startsWith("1.250 Bytes in 5 Dateien, 2 Ordner"))
+        << program.status_line().toStdString();
 }
 
 } // namespace zr
