@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace zr {
@@ -23,7 +22,7 @@ JobsWindow::JobsWindow(CopyQueue& queue, ProgramState& state, QWidget* parent)
       Label4(new QLabel(QStringLiteral("Wartende Aufträge:"), this)), List1(new QListWidget(this)),
       Label5(new QLabel(QStringLiteral("Meldungen:"), this)), List2(new QListWidget(this)),
       Command2(new QPushButton(QString::fromUtf8("Schließen"), this)), m_queue(queue),
-      m_state(state), m_pages(new QStackedWidget(this)), m_lists(new QWidget(m_pages)) {
+      m_state(state), m_question_area(new QWidget(this)), m_lists(new QWidget(this)) {
     setObjectName(QStringLiteral("Auftraege"));
     setWindowTitle(QString::fromUtf8("Aufträge"));
     // It comes while the person works in the main window, and leaves the keys there.
@@ -60,13 +59,16 @@ JobsWindow::JobsWindow(CopyQueue& queue, ProgramState& state, QWidget* parent)
     lists->addWidget(List1, 1);
     lists->addWidget(Label5);
     lists->addWidget(List2, 1);
-    m_pages->addWidget(m_lists);
+    auto* question_area = new QHBoxLayout(m_question_area);
+    question_area->setContentsMargins(0, 0, 0, 0);
+    m_question_area->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Label2);
     layout->addWidget(Label3);
     layout->addLayout(running);
-    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_question_area);
+    layout->addWidget(m_lists, 1);
     layout->addLayout(closing);
     resize(460, 360);
 
@@ -133,17 +135,16 @@ void JobsWindow::list_waiting() {
 }
 
 void JobsWindow::ask(int id, int code) {
-    // The question takes the place of the lists, so that no new window comes to take the keys
-    // from the window the person types in; Enter there never answers it.
+    // The question comes inside this window, above the lists, which wait for it: a window of
+    // its own would take the keys from the window the person types in, and Enter there would
+    // answer it.
     m_state.error_choice = code;
-    auto* holder = new QWidget(m_pages);
-    auto* question = new Form52(m_state, holder);
+    m_size_before_question = size();
+    auto* question = new Form52(m_state, m_question_area);
     question->setWindowFlags(Qt::Widget);
     question->setWindowModality(Qt::NonModal);
-    auto* centred = new QHBoxLayout(holder);
-    centred->addWidget(question, 0, Qt::AlignCenter);
-    m_pages->addWidget(holder);
-    m_pages->setCurrentWidget(holder);
+    m_question_area->layout()->addWidget(question);
+    m_question_area->layout()->setAlignment(question, Qt::AlignCenter);
     m_question = question;
     // The answer comes from the question itself: the shared error_choice may meanwhile belong
     // to another question.
@@ -158,6 +159,8 @@ void JobsWindow::ask(int id, int code) {
         if (ended == id)
             question->reject();
     });
+    m_lists->setEnabled(false);
+    m_question_area->show();
     question->show();
     refresh();
     // The person learns of it without losing the keys.
@@ -167,11 +170,11 @@ void JobsWindow::ask(int id, int code) {
 void JobsWindow::end_question() {
     if (!m_question)
         return;
-    QWidget* holder = m_question->parentWidget();
+    m_question->deleteLater();
     m_question = nullptr;
-    m_pages->setCurrentWidget(m_lists);
-    m_pages->removeWidget(holder);
-    holder->deleteLater();
+    m_question_area->hide();
+    m_lists->setEnabled(true);
+    resize(m_size_before_question);
     refresh();
 }
 

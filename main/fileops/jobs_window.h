@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class QStackedWidget;
 
 namespace zr {
 
@@ -56,8 +56,9 @@ private:
 
     CopyQueue& m_queue;
     ProgramState& m_state;
-    QStackedWidget* m_pages;
+    QWidget* m_question_area;
     QWidget* m_lists;
+    QSize m_size_before_question;
     Form52* m_question = nullptr;
 };
 

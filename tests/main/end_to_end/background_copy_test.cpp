@@ -110,6 +110,7 @@ TEST_F(BackgroundCopyTest, TheKeysStayInThePaneWhileAPassWaitsAndTheNextCopyQueu
     copy_to("C:\\Zweit");
     ASSERT_TRUE(program.windows_handled());
     ASSERT_EQ(jobs.List1->count(), 1);
+    EXPECT_TRUE(jobs.List1->isVisible()) << "the waiting passes stay in sight beside the question";
     EXPECT_EQ(program.focus_widget(), view(1));
 
     program.click(*jobs.question()->Command2); // "&Aktion abbrechen"
