@@ -336,6 +336,7 @@ void Form4::set_window_title(const QString& title) {
 void Form4::set_status_text(const QString& text) {
     Label4->setText(text);
     Label4->adjustSize();
+    m_listing_shown[at(m_state.active_pane)].status = text;
 }
 
 // --- PaneLists ------------------------------------------------------------------------------
@@ -396,7 +397,9 @@ void Form4::list_folder() {
                               m_state.program_dir);
     FolderListing(m_state, m_services.fs, m_services.desktop, m_data, free_space, *this)
         .list_folder();
-    m_listing_shown[at(pane)] = {windowTitle(), Label4->text(), m_data.Ordner.items()};
+    ListingShown& shown = m_listing_shown[at(pane)];
+    shown.title = windowTitle();
+    shown.folders = m_data.Ordner.items();
 }
 
 void Form4::show_active_listing() {

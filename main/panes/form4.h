@@ -231,8 +231,8 @@ private:
     // Where the user stood in each pane when its listing began.
     std::array<std::optional<PanePlace>, 2> m_place_before;
     std::array<QPoint, 2> m_scroll_before;
-    // What each pane's last listing showed outside the pane, for when the other pane was
-    // listed after it.
+    // What the window last showed outside each pane for it (title, status line, folder names),
+    // for when the other pane was listed after it.
     struct ListingShown {
         QString title;
         QString status;
