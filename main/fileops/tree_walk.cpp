@@ -118,7 +118,6 @@ void TreeWalk::walk_folder(int parent_fd, const QByteArray& name, const QString&
             continue;
         walk_folder(fd, sub.bytes, joined(relative, sub.text), sub_host, device, index);
     }
-    m_files.reserve(m_files.size() + files.size());
     for (Named& file : files)
         m_files.append({index, std::move(file.bytes), file.type});
     closedir(dir);
