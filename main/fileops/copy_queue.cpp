@@ -87,7 +87,8 @@ int CopyQueue::add(CopyPlan plan, const QString& title) {
     {
         const std::lock_guard lock(m_mutex);
         id = m_next_id++;
-        m_waiting.push_back({id, std::move(plan), title});
+        QStringList used = plan.used_paths();
+        m_waiting.push_back({id, std::move(plan), title, std::move(used)});
     }
     ++m_unfinished;
     m_wake.notify_all();
@@ -158,8 +159,7 @@ CopyQueue::Progress CopyQueue::progress() const {
 std::optional<QString> CopyQueue::pass_using(const QString& host_path) const {
     const std::lock_guard lock(m_mutex);
     const auto uses = [&host_path](const Pass& pass) {
-        const QStringList used = pass.plan.used_paths();
-        return std::any_of(used.begin(), used.end(), [&host_path](const QString& path) {
+        return std::any_of(pass.used.begin(), pass.used.end(), [&host_path](const QString& path) {
             return HostPath::is_within(host_path, path) || HostPath::is_within(path, host_path);
         });
     };

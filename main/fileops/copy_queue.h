@@ -74,6 +74,8 @@ private:
         int id = 0;
         CopyPlan plan;
         QString title;
+        // What it reads and writes, for the refusals, taken once.
+        QStringList used;
     };
 
     void work();
