@@ -2,7 +2,11 @@
 
 add_library(zr_warnings INTERFACE)
 target_compile_options(zr_warnings INTERFACE -Wall -Wextra -Wpedantic)
-if(ZR_SANITIZE)
+if(ZR_SANITIZE STREQUAL "thread")
+    target_compile_options(zr_warnings INTERFACE -Werror
+        -fsanitize=thread -fno-omit-frame-pointer -g)
+    target_link_options(zr_warnings INTERFACE -fsanitize=thread)
+elseif(ZR_SANITIZE)
     target_compile_options(zr_warnings INTERFACE -Werror
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(zr_warnings INTERFACE -fsanitize=address,undefined)

@@ -215,8 +215,26 @@ void CopyQueue::tell_finished(int id, bool cancelled, const QList<LeftBehind>& l
     emit changed();
 }
 
+// The function goes over under a lock of ours, not inside Qt's event, whose hand-over between
+// threads ThreadSanitizer cannot see: so what the window's thread does with it can be checked.
 void CopyQueue::post(std::function<void()> fn) {
-    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(m_posted_mutex);
+        m_posted.push_back(std::move(fn));
+    }
+    QMetaObject::invokeMethod(this, "run_posted", Qt::QueuedConnection);
+}
+
+void CopyQueue::run_posted() {
+    std::function<void()> fn;
+    {
+        const std::lock_guard lock(m_posted_mutex);
+        if (m_posted.empty())
+            return;
+        fn = std::move(m_posted.front());
+        m_posted.pop_front();
+    }
+    fn();
 }
 
 bool CopyQueue::ask_window(std::function<bool()> question, bool fallback) {

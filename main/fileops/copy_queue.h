@@ -83,6 +83,8 @@ private:
     void tell_finished(int id, bool cancelled, const QList<LeftBehind>& left_behind);
     // Runs fn on the window's thread.
     void post(std::function<void()> fn);
+    // Runs the oldest function given to post().
+    Q_INVOKABLE void run_posted();
     // Runs question on the window's thread and waits for its answer; fallback when stopping.
     bool ask_window(std::function<bool()> question, bool fallback);
     const Pass* find(int id) const;
@@ -100,6 +102,8 @@ private:
     bool m_cancel = false;
     bool m_stopping = false;
     std::atomic<bool> m_progress_posted{false};
+    std::mutex m_posted_mutex;
+    std::deque<std::function<void()>> m_posted;
     std::thread m_worker;
 };
 
