@@ -1,12 +1,10 @@
 #include "curl_session.h"
 
+#include "main/internet/curl_library.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <curl/curl.h>
-
-#include <mutex>
 
 namespace zr {
 
@@ -17,11 +15,6 @@ constexpr long response_timeout_s = 60;
 // A transfer that moves less than this many bytes a second for stall_time_s has stalled.
 constexpr long stall_bytes_per_s = 1;
 constexpr long stall_time_s = 120;
-
-void initialise_library() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 CURLM* multi_of(void* handle) {
     return static_cast<CURLM*>(handle);
@@ -103,14 +96,15 @@ struct CurlSession::Transfer {
 };
 
 CurlSession::CurlSession() {
-    initialise_library();
-    m_multi = curl_multi_init();
+    m_curl = curl_library();
+    if (m_curl)
+        m_multi = m_curl->multi_init();
 }
 
 CurlSession::~CurlSession() {
     cancel();
     if (m_multi)
-        curl_multi_cleanup(multi_of(m_multi));
+        m_curl->multi_cleanup(multi_of(m_multi));
 }
 
 bool CurlSession::running() const {
@@ -128,47 +122,47 @@ std::optional<SendFailure> CurlSession::start(const SendRequest& request) {
     transfer->file = open_local_file(request.local_file);
     if (!transfer->file)
         return m_result = SendFailure::local_file;
-    transfer->easy = curl_easy_init();
+    transfer->easy = m_curl->easy_init();
     if (!transfer->easy)
         return m_result = SendFailure::other;
     CURL* easy = transfer->easy;
 
-    bool set = curl_easy_setopt(easy, CURLOPT_URL, request.url.constData()) == CURLE_OK;
-    set = set && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp") == CURLE_OK;
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(easy, CURLOPT_READFUNCTION, &read_local_file);
-    curl_easy_setopt(easy, CURLOPT_READDATA, transfer->file.get());
-    curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE,
-                     static_cast<curl_off_t>(transfer->file->size()));
+    bool set = m_curl->easy_setopt(easy, CURLOPT_URL, request.url.constData()) == CURLE_OK;
+    set = set && m_curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp") == CURLE_OK;
+    m_curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    m_curl->easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+    m_curl->easy_setopt(easy, CURLOPT_READFUNCTION, &read_local_file);
+    m_curl->easy_setopt(easy, CURLOPT_READDATA, transfer->file.get());
+    m_curl->easy_setopt(easy, CURLOPT_INFILESIZE_LARGE,
+                        static_cast<curl_off_t>(transfer->file->size()));
     if (!request.user_name.isEmpty()) {
-        curl_easy_setopt(easy, CURLOPT_USERNAME, request.user_name.constData());
-        curl_easy_setopt(easy, CURLOPT_PASSWORD, request.password.constData());
+        m_curl->easy_setopt(easy, CURLOPT_USERNAME, request.user_name.constData());
+        m_curl->easy_setopt(easy, CURLOPT_PASSWORD, request.password.constData());
     }
     if (request.proxy) {
-        curl_easy_setopt(easy, CURLOPT_PROXY, request.proxy->constData());
+        m_curl->easy_setopt(easy, CURLOPT_PROXY, request.proxy->constData());
         // FTP through a web proxy needs a tunnel for the upload and its data connection.
-        curl_easy_setopt(easy, CURLOPT_HTTPPROXYTUNNEL, 1L);
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, request.no_proxy.constData());
+        m_curl->easy_setopt(easy, CURLOPT_HTTPPROXYTUNNEL, 1L);
+        m_curl->easy_setopt(easy, CURLOPT_NOPROXY, request.no_proxy.constData());
     } else {
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        m_curl->easy_setopt(easy, CURLOPT_PROXY, "");
     }
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connect_timeout_s);
-    curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, response_timeout_s);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, stall_bytes_per_s);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stall_time_s);
+    m_curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connect_timeout_s);
+    m_curl->easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, response_timeout_s);
+    m_curl->easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, stall_bytes_per_s);
+    m_curl->easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stall_time_s);
     // An SFTP server must be one the user's own SSH has met; an unknown key is refused.
     transfer->known_hosts =
         QFile::encodeName(QDir::homePath() + QStringLiteral("/.ssh/known_hosts"));
-    curl_easy_setopt(easy, CURLOPT_SSH_KNOWNHOSTS, transfer->known_hosts.constData());
+    m_curl->easy_setopt(easy, CURLOPT_SSH_KNOWNHOSTS, transfer->known_hosts.constData());
 
-    if (!set || curl_multi_add_handle(multi_of(m_multi), easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    if (!set || m_curl->multi_add_handle(multi_of(m_multi), easy) != CURLM_OK) {
+        m_curl->easy_cleanup(easy);
         return m_result = set ? SendFailure::other : SendFailure::bad_address;
     }
     m_transfer = std::move(transfer);
     int still_running = 0;
-    curl_multi_perform(multi_of(m_multi), &still_running);
+    m_curl->multi_perform(multi_of(m_multi), &still_running);
     collect_finished();
     return std::nullopt;
 }
@@ -177,23 +171,23 @@ bool CurlSession::advance(int wait_ms) {
     if (!running())
         return false;
     int still_running = 0;
-    curl_multi_poll(multi_of(m_multi), nullptr, 0, wait_ms, nullptr);
-    curl_multi_perform(multi_of(m_multi), &still_running);
+    m_curl->multi_poll(multi_of(m_multi), nullptr, 0, wait_ms, nullptr);
+    m_curl->multi_perform(multi_of(m_multi), &still_running);
     collect_finished();
     return running();
 }
 
 void CurlSession::collect_finished() {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_of(m_multi), &left)) {
+    while (CURLMsg* message = m_curl->multi_info_read(multi_of(m_multi), &left)) {
         if (message->msg == CURLMSG_DONE && m_transfer && message->easy_handle == m_transfer->easy)
             finish(message->data.result);
     }
 }
 
 void CurlSession::finish(int code) {
-    curl_multi_remove_handle(multi_of(m_multi), m_transfer->easy);
-    curl_easy_cleanup(m_transfer->easy);
+    m_curl->multi_remove_handle(multi_of(m_multi), m_transfer->easy);
+    m_curl->easy_cleanup(m_transfer->easy);
     m_transfer.reset();
     if (code == CURLE_OK)
         m_result.reset();
@@ -204,8 +198,8 @@ void CurlSession::finish(int code) {
 void CurlSession::cancel() {
     if (!running())
         return;
-    curl_multi_remove_handle(multi_of(m_multi), m_transfer->easy);
-    curl_easy_cleanup(m_transfer->easy);
+    m_curl->multi_remove_handle(multi_of(m_multi), m_transfer->easy);
+    m_curl->easy_cleanup(m_transfer->easy);
     m_transfer.reset();
     m_result = SendFailure::cancelled;
 }

@@ -10,6 +10,8 @@
 
 namespace zr {
 
+struct CurlLibrary;
+
 // One upload as the network library is to carry it out.
 struct SendRequest {
     QByteArray url;
@@ -46,6 +48,7 @@ private:
     void collect_finished();
     void finish(int code);
 
+    const CurlLibrary* m_curl = nullptr; // none when libcurl cannot be loaded
     void* m_multi = nullptr;
     std::unique_ptr<Transfer> m_transfer;
     std::optional<SendFailure> m_result;

@@ -1,3 +1,4 @@
+#include "main/internet/curl_session.h"
 #include "main/internet/internet_transfer.h"
 
 #include "tests/support/temp_drives.h"
@@ -6,13 +7,34 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace zr {
 
 namespace {
 
 using Source = TransferProxy::Source;
 
+bool mapped(const std::string& library) {
+    std::ifstream maps("/proc/self/maps");
+    const std::string text((std::istreambuf_iterator<char>(maps)),
+                           std::istreambuf_iterator<char>());
+    return text.find("/" + library) != std::string::npos;
+}
+
+// Taken before any test runs: what the program itself brings at its start.
+const bool libcurl_at_start = mapped("libcurl.so");
+
 } // namespace
+
+TEST(CurlSession, LibcurlComesIntoMemoryOnlyWithTheFirstSession) {
+    EXPECT_FALSE(libcurl_at_start);
+    const CurlSession session;
+    EXPECT_TRUE(mapped("libcurl.so"));
+    EXPECT_EQ(session.result(), std::nullopt);
+}
 
 TEST(InternetTransfer, StartsWithThePreconfiguredAccessAndPort80) {
     const InternetTransfer transfer;
