@@ -55,6 +55,6 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE "gzip")
 # The libraries come from dpkg-shlibdeps; these are what the programs start or load by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-translations-l10n, fonts-dejavu-core, dosfstools, xdg-utils")
+    "qt6-translations-l10n, fonts-dejavu-core, dosfstools, xdg-utils, libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "x-terminal-emulator")
 include(CPack)

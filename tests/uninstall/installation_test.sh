@@ -113,7 +113,7 @@ check test "$(sed -n 2,3p "$work/removal.ran")" = "$(printf -- '-n\n%s/ST5UNST.L
   { cat "$work/cpack.log" >&2; fail "cpack"; }
 deb=$(ls "$work"/package/zonderel_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libc6 qt6-translations-l10n fonts-dejavu-core; do
+for package in libqt6widgets6 libc6 qt6-translations-l10n fonts-dejavu-core libcurl4; do
   check grep -q "$package" <<< "$depends"
 done
 check test "$(dpkg-deb -f "$deb" Package)" = "zonderel"
